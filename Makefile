@@ -1,0 +1,40 @@
+# The commands a player or developer runs. Each one installs what is missing first.
+JOBS ?= $(shell nproc)
+BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
+ARGS ?=
+
+.PHONY: deps build play test bench test-asan fuzz art clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset release $(BUILD_TYPE_FLAGS) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: build
+	@./build/release/last-barricade $(ARGS)
+
+test: build
+	@ctest --preset release -j $(JOBS)
+
+bench: build
+	@cmake --build --preset release -j $(JOBS) --target lb_bench
+	@./build/release/bench/lb_bench
+
+test-asan: deps
+	@cmake --preset asan $(BUILD_TYPE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 tests/fuzz/corpus
+
+art: build
+	@cmake --build --preset release --target contact_sheet
+
+clean:
+	rm -rf build
