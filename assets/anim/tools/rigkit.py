@@ -144,3 +144,27 @@ class Rig:
         text = "\n".join(lines) + "\n"
         json.loads(text)  # the writer must always produce valid JSON
         return text
+
+
+ART = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__file__), "..", "..", "art"))
+_pivots = {}
+
+
+def sprite_pivot(sprite):
+    """Pivot of an atlas sprite in SVG pixels (x right, y down), read from its file."""
+    import re
+    if sprite not in _pivots:
+        with open(f"{ART}/{sprite}.svg", encoding="utf-8") as f:
+            tag = re.search(r"<svg\b[^>]*>", f.read(2000), re.S).group(0)
+        w = float(re.search(r'\bwidth="([\d.]+)', tag).group(1))
+        h = float(re.search(r'\bheight="([\d.]+)', tag).group(1))
+        m = re.search(r'data-pivot="([-\d.]+)\s+([-\d.]+)"', tag)
+        fx, fy = (float(m.group(1)), float(m.group(2))) if m else (0.5, 0.5)
+        _pivots[sprite] = (fx * w, (1 - fy) * h)
+    return _pivots[sprite]
+
+
+def at(sprite, x, y):
+    """Local position (world units) of SVG pixel (x, y) of a sprite, relative to its pivot."""
+    p = sprite_pivot(sprite)
+    return px(x, y, p[0], p[1])
