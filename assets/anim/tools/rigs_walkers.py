@@ -83,9 +83,31 @@ def walker(k):
 
 
 WALKERS = [
+    # civilian: drags the far leg
     dict(name="zombie_1", hip=0.80, height=1.86, neck=(28, 6), shoulder_front=(30, 18), shoulder_back=(38, 16),
-         crown=(30, 7), hat_scale=1.0, hand=(14, 16), shield=(40, 16), center=(32, 34), arm_rest=(12, 6),
+         crown=(30, 7), hat_scale=1.0, hand=(14, 16), shield=(40, 16), center=(32, 34), arm_rest=(12, -2),
          head_rot=-4, gait=dict(limp=0.7)),
+    # worker: broad, steady
+    dict(name="zombie_2", hip=0.80, height=1.88, neck=(32, 7), shoulder_front=(34, 18), shoulder_back=(46, 16),
+         crown=(32, 6), hat_scale=1.0, hand=(14, 18), shield=(44, 18), center=(38, 38), arm_rest=(14, 0),
+         gait=dict(sway=2)),
+    # fat: short legs wide apart, waddles
+    dict(name="zombie_3", hip=0.54, height=1.72, neck=(50, 10), shoulder_front=(52, 26), shoulder_back=(66, 22),
+         crown=(32, 5), hat_scale=0.95, hand=(14, 20), shield=(40, 20), center=(50, 50), arm_rest=(22, 8),
+         leg_back=(0.14, 0.01), leg_front=(-0.12, 0), lie=0.5, gait=dict(legs=18, sway=6)),
+    # skinny runner: hunched forward, long strides
+    dict(name="zombie_4", hip=0.93, height=1.9, neck=(20, 6), shoulder_front=(24, 14), shoulder_back=(32, 12),
+         crown=(30, 6), hat_scale=0.95, hand=(12, 13), shield=(50, 13), center=(27, 34), arm_rest=(4, -10),
+         lean=16, head_rot=-14, lie=0.22, gait=dict(legs=30, arms=20, sway=2)),
+    # soldier: stiff march
+    dict(name="zombie_5", hip=0.80, height=1.86, neck=(30, 6), shoulder_front=(32, 18), shoulder_back=(42, 16),
+         crown=(30, 6), hat_scale=1.0, hand=(14, 16), shield=(44, 16), center=(34, 36), arm_rest=(8, -4),
+         gait=dict(sway=1.5)),
+    # brute: hunched, long arms hanging, heavy steps
+    dict(name="zombie_6", hip=0.70, height=1.98, neck=(36, 20), shoulder_front=(50, 32), shoulder_back=(74, 26),
+         crown=(27, 6), hat_scale=0.85, hand=(18, 26), shield=(60, 26), center=(62, 56), arm_rest=(55, 42),
+         weapon_rot=-40, lean=8, head_rot=-6, leg_back=(0.16, 0.02), leg_front=(-0.1, 0), lie=0.45,
+         gait=dict(legs=18, arms=10, sway=4)),
 ]
 
 
