@@ -1,0 +1,77 @@
+"""The three bosses. They face left; walk, idle and attack are played by name (the attack once at
+the start of a burst: its shots leave the muzzle from 0.3 s on, so the clips put the release there)."""
+import math
+
+from rigkit import Rig, at, rnd, times, wave, keys1, keys2, two_bone, unwrap
+
+ORDER = {"arm_back": 0, "pack": 0, "leg_back": 1, "leg_front": 2, "body": 3, "head": 5, "held": 6,
+         "arm_upper": 7, "arm_fore": 8, "launcher": 9, "arm_over": 10, "arm_over_fore": 11}
+
+
+def _anchors(r, body, center, height):
+    r.part("center", "body", pos=at(body, *center))
+    r.part("freeze", "", pos=(0, height * 0.45))
+    r.part("healthbar", "", pos=(0, height + 0.25))
+
+
+def boss_mug():
+    z = "bosses/boss_mug"
+    body, upper, fore, mug = z + "_body", z + "_arm_upper", z + "_arm_fore", z + "_mug"
+    r = Rig()
+    hip = 1.315
+    r.part("hips", "", pos=(0, hip))
+    r.part("leg_back", "hips", z + "_leg_back", pos=(0.22, 0.02), order=ORDER["leg_back"])
+    r.part("leg_front", "hips", z + "_leg_front", pos=(-0.14, 0), order=ORDER["leg_front"])
+    r.part("body", "hips", body, pos=(0, 0), order=ORDER["body"])
+    r.part("head", "body", z + "_head", pos=at(body, 84, 22), rot=-4, order=ORDER["head"])
+    r.part("arm_back", "body", z + "_arm_back", pos=at(body, 146, 46), rot=58, order=ORDER["arm_back"])
+    up_rest, fore_rest = 62, -78
+    r.part("arm_upper", "body", upper, pos=at(body, 92, 54), rot=up_rest, order=ORDER["arm_upper"])
+    r.part("arm_fore", "arm_upper", fore, pos=at(upper, 26, 45), rot=fore_rest, order=ORDER["arm_fore"])
+    r.part("mug", "arm_fore", mug, pos=at(fore, 26, 43), rot=-(up_rest + fore_rest), order=ORDER["held"])
+    r.part("muzzle", "mug", pos=at(mug, 78, 28))
+    _anchors(r, body, (110, 110), 4.2)
+    mug_rest = -(up_rest + fore_rest)
+
+    # walk: heavy stomping, the mug sloshing
+    L = 1.2
+    ts = times(L, 16)
+    r.clip("walk", L, True, {
+        "hips": {"pos": keys2(ts, lambda t: (0, hip - 0.04 + 0.04 * math.cos(4 * math.pi * t / L)))},
+        "leg_front": {"rot": keys1(ts, lambda t: 20 * wave(t, L))},
+        "leg_back": {"rot": keys1(ts, lambda t: -20 * wave(t, L))},
+        "body": {"rot": keys1(ts, lambda t: 3 * wave(t, L, 1, 0.25))},
+        "head": {"rot": keys1(ts, lambda t: -4 + 3 * wave(t, L, 2, 0.1))},
+        "arm_back": {"rot": keys1(ts, lambda t: 58 + 12 * wave(t, L))},
+        "arm_upper": {"rot": keys1(ts, lambda t: up_rest - 8 * wave(t, L))},
+        "mug": {"rot": keys1(ts, lambda t: mug_rest + 8 * wave(t, L) + 4 * wave(t, L, 2))},
+    })
+    # idle: heaving breaths, swirling the mug
+    L = 1.6
+    ts = times(L, 8)
+    r.clip("idle", L, True, {
+        "hips": {"pos": keys2(ts, lambda t: (0, hip - 0.02 + 0.02 * math.cos(2 * math.pi * t / L)))},
+        "body": {"rot": keys1(ts, lambda t: 1.5 * wave(t, L))},
+        "head": {"rot": keys1(ts, lambda t: -4 + 3 * wave(t, L, 1, 0.3))},
+        "arm_back": {"rot": keys1(ts, lambda t: 58 + 3 * wave(t, L))},
+        "arm_fore": {"rot": keys1(ts, lambda t: fore_rest + 5 * wave(t, L))},
+        "mug": {"rot": keys1(ts, lambda t: mug_rest - 5 * wave(t, L) + 6 * wave(t, L, 2))},
+    })
+    # attack: heaves the mug back over his shoulder, then flings its foam forward (shots at 0.3 and 0.4 s)
+    r.clip("attack", 0.9, False, {
+        "hips": {"pos": [[0, 0, hip], [0.25, 0.08, hip - 0.03], [0.32, -0.12, hip - 0.06], [0.5, -0.08, hip - 0.04], [0.9, 0, hip]]},
+        "body": {"rot": [[0, 0], [0.25, -10], [0.32, 10], [0.5, 8], [0.9, 0]]},
+        "head": {"rot": [[0, -4], [0.25, -12], [0.32, 8], [0.9, -4]]},
+        "arm_upper": {"rot": [[0, up_rest], [0.25, -40], [0.32, 20], [0.5, 26], [0.9, up_rest]]},
+        "arm_fore": {"rot": [[0, fore_rest], [0.25, -50], [0.32, -20], [0.5, -24], [0.9, fore_rest]]},
+        "mug": {"rot": [[0, mug_rest], [0.25, 80], [0.32, 60], [0.45, 70], [0.9, mug_rest]]},
+        "arm_back": {"rot": [[0, 58], [0.25, 30], [0.32, 70], [0.9, 58]]},
+        "leg_front": {"rot": [[0, 0], [0.32, -12], [0.9, 0]]},
+        "leg_back": {"rot": [[0, 0], [0.32, 10], [0.9, 0]]},
+    })
+    r.default = "walk"
+    return r
+
+
+def all_rigs():
+    return {"boss_mug": boss_mug()}
