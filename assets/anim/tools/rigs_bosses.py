@@ -73,5 +73,106 @@ def boss_mug():
     return r
 
 
+def _left_arm(shoulder, target, l1, l2):
+    """Rotations for arm sprites that point left at rotation 0, elbow kept low."""
+    up, fore = two_bone(shoulder, target, l1, l2, bend=1)
+    return up - 180.0, fore
+
+
+def boss_soldier():
+    z = "bosses/boss_soldier"
+    body, launcher = z + "_body", z + "_launcher"
+    r = Rig()
+    hip = 1.24
+    sh_front, sh_back = at(body, 84, 48), at(body, 132, 42)
+    L1, L2 = 86 / 108, 92 / 108
+    rest_pos, rest_rot = (sh_front[0] - 0.05, sh_front[1] + 0.12), -2.0
+    rear_grip, front_grip = at(launcher, 172, 80), at(launcher, 92, 78)
+
+    r.part("hips", "", pos=(0, hip))
+    r.part("leg_back", "hips", z + "_leg_back", pos=(0.2, 0.02), order=ORDER["leg_back"])
+    r.part("leg_front", "hips", z + "_leg_front", pos=(-0.14, 0), order=ORDER["leg_front"])
+    r.part("body", "hips", body, pos=(0, 0), order=ORDER["body"])
+    r.part("pack", "body", z + "_pack", pos=at(body, 176, 70), order=ORDER["pack"])
+    r.part("head", "body", z + "_head", pos=at(body, 78, 18), rot=-8, order=ORDER["head"])
+    r.part("arm_upper_back", "body", z + "_arm_upper_back", pos=sh_back, order=ORDER["arm_back"])
+    r.part("arm_fore_back", "arm_upper_back", z + "_arm_fore_back", pos=(-L1, 0), order=ORDER["arm_back"] + 1)
+    r.part("arm_upper", "body", z + "_arm_upper", pos=sh_front, order=ORDER["arm_upper"])
+    r.part("launcher", "body", launcher, pos=rest_pos, rot=rest_rot, order=ORDER["arm_fore"])
+    r.part("arm_fore", "arm_upper", z + "_arm_fore", pos=(-L1, 0), order=ORDER["launcher"] + 1)
+    r.part("muzzle", "launcher", pos=at(launcher, 4, 38))
+    _anchors(r, body, (100, 100), 4.0)
+
+    def grip(pos, rot, off):
+        c, s_ = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+        return (pos[0] + off[0] * c - off[1] * s_, pos[1] + off[0] * s_ + off[1] * c)
+
+    def arms(lpos, lrot, ts):
+        """Both arms solved onto the launcher's grips at every sample time."""
+        from rigkit import lerp_keys
+        out = {k: [] for k in ("arm_upper", "arm_fore", "arm_upper_back", "arm_fore_back")}
+        for t in ts:
+            p, a = lerp_keys(lpos, t), lerp_keys(lrot, t)[0]
+            uf, ff = _left_arm(sh_front, grip(p, a, rear_grip), L1, L2)
+            ub, fb = _left_arm(sh_back, grip(p, a, front_grip), L1, L2)
+            for k, v in (("arm_upper", uf), ("arm_fore", ff), ("arm_upper_back", ub), ("arm_fore_back", fb)):
+                out[k].append([rnd(t), rnd(v, 2)])
+        return {k: {"rot": unwrap(v)} for k, v in out.items()}
+
+    rest_arms = arms([[0, *rest_pos]], [[0, rest_rot]], [0])
+    for k, tr in rest_arms.items():
+        r._names[k]["rot"] = tr["rot"][0][1]
+
+    # walk: heavy march with the launcher on the shoulder
+    L = 1.2
+    ts = times(L, 16)
+    lpos = keys2(ts, lambda t: (rest_pos[0], rest_pos[1] + 0.02 * wave(t, L, 2)))
+    lrot = keys1(ts, lambda t: rest_rot + 2 * wave(t, L))
+    tracks = {
+        "hips": {"pos": keys2(ts, lambda t: (0, hip - 0.04 + 0.04 * math.cos(4 * math.pi * t / L)))},
+        "leg_front": {"rot": keys1(ts, lambda t: 22 * wave(t, L))},
+        "leg_back": {"rot": keys1(ts, lambda t: -22 * wave(t, L))},
+        "body": {"rot": keys1(ts, lambda t: 2 * wave(t, L, 1, 0.25))},
+        "head": {"rot": keys1(ts, lambda t: -8 + 3 * wave(t, L, 2, 0.1))},
+        "pack": {"rot": keys1(ts, lambda t: 3 * wave(t, L, 2, 0.3))},
+        "launcher": {"pos": lpos, "rot": lrot},
+    }
+    tracks.update(arms(lpos, lrot, ts))
+    r.clip("walk", L, True, tracks)
+
+    # idle: breathing, scanning the line with the launcher
+    L = 2.0
+    ts = times(L, 10)
+    lpos = keys2(ts, lambda t: (rest_pos[0], rest_pos[1] + 0.015 * wave(t, L)))
+    lrot = keys1(ts, lambda t: rest_rot - 3 * wave(t, L, 1, 0.25) + 3 * wave(0, L, 1, 0.25))
+    tracks = {
+        "hips": {"pos": keys2(ts, lambda t: (0, hip - 0.015 + 0.015 * math.cos(2 * math.pi * t / L)))},
+        "head": {"rot": keys1(ts, lambda t: -8 + 5 * wave(t, L, 1, 0.1) - 5 * wave(0, L, 1, 0.1))},
+        "launcher": {"pos": lpos, "rot": lrot},
+    }
+    tracks.update(arms(lpos, lrot, ts))
+    r.clip("idle", L, True, tracks)
+
+    # attack: raises the launcher, fires at 0.3 s (it kicks back on his shoulder), settles
+    kick = (rest_pos[0] + 0.16, rest_pos[1] + 0.04)
+    lpos = [[0, *rest_pos], [0.25, rest_pos[0], rest_pos[1] + 0.02], [0.3, *kick], [0.45, rest_pos[0] + 0.05, rest_pos[1] + 0.02],
+            [0.9, *rest_pos]]
+    lpos = [[rnd(v) for v in k] for k in lpos]
+    lrot = [[0, rest_rot], [0.25, rest_rot - 3], [0.3, rest_rot - 9], [0.45, rest_rot - 4], [0.9, rest_rot]]
+    ts = sorted(set([k[0] for k in lpos] + [rnd(t) for t in times(0.9, 18)]))
+    tracks = {
+        "hips": {"pos": [[0, 0, hip], [0.25, -0.02, hip], [0.3, 0.08, hip - 0.03], [0.5, 0.03, hip - 0.01], [0.9, 0, hip]]},
+        "body": {"rot": [[0, 0], [0.25, 1], [0.3, -3], [0.5, -1], [0.9, 0]]},
+        "head": {"rot": [[0, -8], [0.25, -2], [0.3, -12], [0.9, -8]]},
+        "leg_front": {"rot": [[0, 0], [0.25, -6], [0.3, 4], [0.9, 0]]},
+        "leg_back": {"rot": [[0, 0], [0.25, 6], [0.3, -4], [0.9, 0]]},
+        "launcher": {"pos": lpos, "rot": lrot},
+    }
+    tracks.update(arms(lpos, lrot, ts))
+    r.clip("attack", 0.9, False, tracks)
+    r.default = "walk"
+    return r
+
+
 def all_rigs():
-    return {"boss_mug": boss_mug()}
+    return {"boss_mug": boss_mug(), "boss_soldier": boss_soldier()}
