@@ -174,5 +174,62 @@ def boss_soldier():
     return r
 
 
+def boss_frog():
+    z = "bosses/boss_frog"
+    body, jaw = z + "_body", z + "_jaw"
+    eye, eye_shut = z + "_eye", z + "_eye_closed"
+    r = Rig()
+    y0 = 0.06
+    S = 1.15   # drawn a little small; the whole frog is scaled up from its body
+    r.part("body", "", body, pos=(0, y0), scale=(S, S), order=3)
+    r.part("eye_far", "body", eye, pos=at(body, 156, 48), rot=-8, scale=(0.9, 0.9), order=1)
+    r.part("leg_back_far", "body", z + "_leg_back_far", pos=at(body, 330, 176), scale=(0.8, 0.8), order=1)
+    r.part("leg_front_far", "body", z + "_leg_front_far", pos=at(body, 150, 190), rot=14, scale=(0.72, 0.72), order=2)
+    r.part("jaw", "body", jaw, pos=at(body, 222, 158), order=5)
+    r.part("throat", "jaw", z + "_throat", pos=at(jaw, 120, 104), order=4)
+    r.part("eye_near", "body", eye, pos=at(body, 96, 66), rot=6, order=6)
+    r.part("leg_back_near", "body", z + "_leg_back_near", pos=at(body, 306, 196), scale=(0.8, 0.8), order=6)
+    r.part("leg_front_near", "body", z + "_leg_front_near", pos=at(body, 124, 204), rot=16, scale=(0.72, 0.72), order=7)
+    r.part("muzzle", "body", pos=at(body, 16, 152))
+    _anchors(r, body, (200, 170), 3.6)
+
+    # walk: a heavy hop, the code slides it along
+    L = 1.0
+    r.clip("walk", L, True, {
+        "body": {"pos": [[0, 0, y0], [0.18, 0, y0 - 0.12], [0.32, -0.05, y0 + 0.45], [0.5, -0.08, y0 + 0.7],
+                         [0.7, -0.04, y0 + 0.3], [0.82, 0, y0 - 0.1], [1.0, 0, y0]],
+                 "rot": [[0, 0], [0.18, 3], [0.32, -8], [0.5, -4], [0.7, 4], [0.82, 2], [1.0, 0]],
+                 "scale": [[t, rnd(S * x), rnd(S * y)] for t, x, y in
+                           [[0, 1, 1], [0.18, 1.05, 0.93], [0.32, 0.96, 1.05], [0.7, 1, 1], [0.82, 1.06, 0.92], [1.0, 1, 1]]]},
+        "leg_back_near": {"rot": [[0, 0], [0.18, 6], [0.32, -35], [0.5, -40], [0.7, -10], [0.82, 4], [1.0, 0]]},
+        "leg_back_far": {"rot": [[0, 0], [0.18, 6], [0.34, -32], [0.52, -38], [0.72, -8], [0.84, 4], [1.0, 0]]},
+        "leg_front_near": {"rot": [[0, 16], [0.32, 40], [0.5, 30], [0.7, -10], [0.82, 10], [1.0, 16]]},
+        "leg_front_far": {"rot": [[0, 14], [0.34, 38], [0.52, 28], [0.72, -12], [0.84, 8], [1.0, 14]]},
+        "jaw": {"rot": [[0, 0], [0.5, 4], [0.82, 0], [1.0, 0]]},
+    })
+    # idle: the throat sac swells and empties, a slow blink
+    L = 1.6
+    ts = times(L, 16)
+    r.clip("idle", L, True, {
+        "throat": {"scale": keys2(ts, lambda t: (1 + 0.18 * max(0.0, wave(t, L, 2)), 1 + 0.4 * max(0.0, wave(t, L, 2))))},
+        "body": {"scale": keys2(ts, lambda t: (S * (1 + 0.01 * wave(t, L, 2, 0.25)), S * (1 - 0.015 * wave(t, L, 2, 0.25))))},
+        "eye_near": {"sprite": [[0, eye], [1.2, eye_shut], [1.32, eye]]},
+        "eye_far": {"sprite": [[0, eye], [1.22, eye_shut], [1.34, eye]]},
+        "jaw": {"rot": keys1(ts, lambda t: 1.5 * max(0.0, wave(t, L, 2)))},
+    })
+    # attack: rears back with a full throat, gapes and spits three stones (0.3, 0.4, 0.5 s), shuts
+    r.clip("attack", 0.9, False, {
+        "body": {"pos": [[0, 0, y0], [0.22, 0.06, y0 + 0.02], [0.3, -0.12, y0], [0.55, -0.08, y0], [0.9, 0, y0]],
+                 "rot": [[0, 0], [0.22, -6], [0.3, 6], [0.4, 3], [0.5, 6], [0.6, 3], [0.9, 0]]},
+        "jaw": {"rot": [[0, 0], [0.22, 4], [0.29, 34], [0.35, 24], [0.4, 34], [0.45, 24], [0.5, 34], [0.62, 20], [0.75, 0], [0.9, 0]]},
+        "throat": {"scale": [[0, 1, 1], [0.22, 1.25, 1.6], [0.3, 1.15, 1.3], [0.4, 1.08, 1.15], [0.5, 1, 1], [0.9, 1, 1]]},
+        "eye_near": {"rot": [[0, 6], [0.22, 12], [0.3, 0], [0.9, 6]]},
+        "leg_front_near": {"rot": [[0, 16], [0.22, 22], [0.3, 6], [0.9, 16]]},
+        "leg_front_far": {"rot": [[0, 14], [0.22, 20], [0.3, 4], [0.9, 14]]},
+    })
+    r.default = "walk"
+    return r
+
+
 def all_rigs():
-    return {"boss_mug": boss_mug(), "boss_soldier": boss_soldier()}
+    return {"boss_mug": boss_mug(), "boss_soldier": boss_soldier(), "boss_frog": boss_frog()}
