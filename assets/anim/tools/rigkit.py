@@ -151,16 +151,20 @@ _pivots = {}
 
 
 def sprite_pivot(sprite):
-    """Pivot of an atlas sprite in SVG pixels (x right, y down), read from its file."""
+    """Pivot of an atlas sprite in its drawing's pixels (x right, y down), read from its file."""
     import re
     if sprite not in _pivots:
         with open(f"{ART}/{sprite}.svg", encoding="utf-8") as f:
-            tag = re.search(r"<svg\b[^>]*>", f.read(2000), re.S).group(0)
+            head = f.read(3000)
+        tag = re.search(r"<svg\b[^>]*>", head, re.S).group(0)
         w = float(re.search(r'\bwidth="([\d.]+)', tag).group(1))
         h = float(re.search(r'\bheight="([\d.]+)', tag).group(1))
         m = re.search(r'data-pivot="([-\d.]+)\s+([-\d.]+)"', tag)
         fx, fy = (float(m.group(1)), float(m.group(2))) if m else (0.5, 0.5)
-        _pivots[sprite] = (fx * w, (1 - fy) * h)
+        # the drawing sits in a padded canvas; joints are given in the drawing's own pixels
+        pad = re.search(r'<g id="art" transform="translate\(([\d.]+) ([\d.]+)\)"', head)
+        dx, dy = (float(pad.group(1)), float(pad.group(2))) if pad else (0.0, 0.0)
+        _pivots[sprite] = (fx * w - dx, (1 - fy) * h - dy)
     return _pivots[sprite]
 
 
