@@ -106,7 +106,7 @@ WALKERS = [
     # brute: hunched, long arms hanging, heavy steps
     dict(name="zombie_6", hip=0.70, height=1.98, neck=(36, 20), shoulder_front=(50, 32), shoulder_back=(74, 26),
          crown=(27, 6), hat_scale=0.85, hand=(18, 26), shield=(60, 26), center=(62, 56), arm_rest=(55, 42),
-         weapon_rot=-40, lean=8, head_rot=-6, leg_back=(0.16, 0.02), leg_front=(-0.1, 0), lie=0.45,
+         weapon_rot=-40, weapon_scale=1.25, shield_scale=1.15, lean=8, head_rot=-6, leg_back=(0.16, 0.02), leg_front=(-0.1, 0), lie=0.45,
          gait=dict(legs=18, arms=10, sway=4)),
 ]
 
