@@ -11,6 +11,7 @@
 //   OnDisable  on every deactivation, also before a scene unloads or the object is destroyed.
 //              Unsubscribe here. Routines of the object are already stopped.
 //   OnDestroy  once, when the object is destroyed (end of frame) or its scene unloads.
+//   OnTriggerEnter2D  when one of the object's trigger colliders begins to overlap another.
 // Components update in creation order.
 #include <cstdint>
 #include <cstring>
@@ -75,6 +76,8 @@ protected:
     virtual void Update(float /*dt*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A trigger collider of this object began to overlap `other` (physics step, after invocations).
+    virtual void OnTriggerEnter2D(class Collider2D* /*other*/) {}
 
 private:
     friend class GameObject;
