@@ -133,31 +133,28 @@ TEST_F(EventBus, ASubscriberToggledTwiceIsCalledOncePerPost) {
 }
 
 TEST_F(EventBus, AHandlerThatUnsubscribesItselfIsCalledThisPostButNotTheNext) {
-    Listener a("a", log), b("b", log), c("c", log);
-    a.OnEnable();
-    b.OnEnable();
-    c.OnEnable();
+    Listener a("a", log), b("b", log), c("c", log), d("d", log);
+    for (Listener* l : {&a, &b, &c, &d}) l->OnEnable();
     b.onCall = [](Listener& self) { self.OnDisable(); };
     TheEventManager::ZombieEvent_Die(FakeZombie(0));
-    // c must not be skipped because b left the list beneath the running post.
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    // Neither skipped nor repeated because b left the list beneath the running post.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
     log.clear();
     TheEventManager::ZombieEvent_Die(FakeZombie(0));
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d"}));
 }
 
 TEST_F(EventBus, AHandlerRemovedByAnotherDuringAPostIsStillCalledInThatPost) {
     static Listener* victim = nullptr;
-    Listener a("a", log), b("b", log);
+    Listener a("a", log), b("b", log), c("c", log);
     victim = &b;
     a.onCall = [](Listener&) { victim->OnDisable(); };
-    a.OnEnable();
-    b.OnEnable();
+    for (Listener* l : {&a, &b, &c}) l->OnEnable();
     TheEventManager::ZombieEvent_Die(FakeZombie(0));
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     log.clear();
     TheEventManager::ZombieEvent_Die(FakeZombie(0));
-    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(EventBus, AHandlerAddedDuringAPostIsCalledFromTheNextPost) {
