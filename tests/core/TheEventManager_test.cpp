@@ -1,6 +1,7 @@
 // Subscription order, equal-handler removal and the snapshot a post walks: the battle relies on
 // zombies unsubscribing from a landing while that very landing is being posted.
 #include "core/TheEventManager.h"
+#include "core/ScopedSubscription.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,23 @@ TEST_F(EventBus, ClearAllEmptiesEveryList) {
     EXPECT_EQ(TheEventManager::TotalHandlers(), 0u);
     TheEventManager::ZombieEvent_Die(nullptr);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventBus, AScopedSubscriptionRemovesItsHandlerOnceWhenItEnds) {
+    Listener a("a", log);
+    {
+        ScopedSubscription outer(TheEventManager::OnZombieDie, &a, &Listener::HandleZombieDie);
+        ScopedSubscription moved = std::move(outer);  // the moved-from one must not remove too
+        a.OnEnable();                                 // a second, unscoped addition
+        TheEventManager::ZombieEvent_Die(nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
+        EXPECT_FALSE(outer.Active());
+        EXPECT_TRUE(moved.Active());
+    }
+    EXPECT_EQ(TheEventManager::OnZombieDie.Count(), 1u);
+    log.clear();
+    TheEventManager::ZombieEvent_Die(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
 }
 
 }  // namespace
