@@ -91,6 +91,12 @@ constexpr bool EnumIsValid(E e) {
     return v >= 0 && v < EnumCount<E>();
 }
 
+// The value as a list index (per-value lists are indexed by value).
+template <NamedEnum E>
+constexpr std::size_t EnumIndex(E e) {
+    return static_cast<std::size_t>(static_cast<std::int32_t>(e));
+}
+
 // The member name, character for character; empty for a value outside the enumeration.
 template <NamedEnum E>
 constexpr std::string_view EnumName(E e) {

@@ -198,7 +198,7 @@ TEST(EnumNames, PerValueListsHaveTheExpectedSizes) {
     EXPECT_EQ(listOf(EnumValues<REWARD>()).size(), 56u);
     EXPECT_EQ(listOf(EnumValues<SOUND>()).size(), 45u);
     const std::vector<int> weapons = listOf(EnumValues<WEAPON>());
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(weapons[static_cast<std::size_t>(i)], i);  // value order, from 0
+    for (const WEAPON w : EnumValues<WEAPON>()) EXPECT_EQ(weapons[EnumIndex(w)], static_cast<int>(w));  // from 0
 }
 
 TEST(EnumNames, CheckInDayIsValueNineteenPlusDay) {
