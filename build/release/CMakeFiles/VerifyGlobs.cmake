@@ -5,6 +5,7 @@ cmake_policy(SET CMP0009 NEW)
 # headless_srcs at src/platform/CMakeLists.txt:2 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/platform/headless/*.cpp")
 set(OLD_GLOB
+  "/work/main/src/platform/headless/HeadlessBackend.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -59,6 +60,16 @@ endif()
 # srcs at cmake/Layers.cmake:4 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/src/platform/*.cpp")
 set(OLD_GLOB
+  "/work/main/src/platform/Calendar.cpp"
+  "/work/main/src/platform/Component.cpp"
+  "/work/main/src/platform/Engine.cpp"
+  "/work/main/src/platform/Files.cpp"
+  "/work/main/src/platform/GameObject.cpp"
+  "/work/main/src/platform/Log.cpp"
+  "/work/main/src/platform/Random.cpp"
+  "/work/main/src/platform/Settings.cpp"
+  "/work/main/src/platform/Transform.cpp"
+  "/work/main/src/platform/headless/HeadlessBackend.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -131,6 +142,9 @@ endif()
 # srcs at cmake/Layers.cmake:13 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/tests/platform/*.cpp")
 set(OLD_GLOB
+  "/work/main/tests/platform/Lifecycle_test.cpp"
+  "/work/main/tests/platform/Routine_test.cpp"
+  "/work/main/tests/platform/Storage_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
