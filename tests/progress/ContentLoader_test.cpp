@@ -155,10 +155,16 @@ const BrokenCase kBrokenCases[] = {
     {"SpecialChanceAboveHundred", Edit("levels/Level_9.json", [](json& d) { d["iConfigSpecialStatus"] = 150; }),
      "levels/Level_9.json: iConfigSpecialStatus: must be between 0 and 100, got 150"},
     {"FallingDamage",
-     Edit("guns.json", [](json& d) { FindBy(d, "eWeapon", "bazoka")["LIST_DAMAGE"][3] = 10; }),
-     "guns.json: bazoka.LIST_DAMAGE[3]: must not be below the entry before it (245), got 10"},
+     Edit("guns.json",
+          [](json& d) { FindBy(d, "eWeapon", "bazoka")["LIST_DAMAGE"] = {10, 20, 30, 25, 40, 50, 60}; }),
+     "guns.json: bazoka.LIST_DAMAGE[3]: must not be below the entry before it (30), got 25"},
     {"StockAboveMaximum",
-     Edit("guns.json", [](json& d) { FindBy(d, "eWeapon", "ak47")["ORIGINAL_DATA"]["iCurrentAmmo"] = 99999; }),
+     Edit("guns.json",
+          [](json& d) {
+              json& ak = FindBy(d, "eWeapon", "ak47");
+              ak["iMaxAmmo"] = 1200;
+              ak["ORIGINAL_DATA"]["iCurrentAmmo"] = 99999;
+          }),
      "guns.json: ak47.ORIGINAL_DATA.iCurrentAmmo: must not exceed iMaxAmmo 1200, got 99999"},
     {"ShortKeyText", Edit("game.json", [](json& d) { d["KEY_FOR_ENCRYPTION"] = "short"; }),
      "game.json: KEY_FOR_ENCRYPTION: must be at least 16 bytes long, got 5"},
