@@ -1,0 +1,16 @@
+#include "platform/PlatformSystems.h"
+
+#include "platform/AudioFocus.h"
+#include "platform/Engine.h"
+
+namespace lb {
+
+void PlatformSystems::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine& e = Engine::Get();
+    e.AddSystem(&AudioFocus::Get());
+}
+
+}  // namespace lb
