@@ -2,6 +2,7 @@
 
 #include "platform/AudioFocus.h"
 #include "platform/Engine.h"
+#include "platform/Physics2D.h"
 
 namespace lb {
 
@@ -10,6 +11,7 @@ void PlatformSystems::Install() {
     if (installed) return;
     installed = true;
     Engine& e = Engine::Get();
+    e.AddSystem(&Physics2D::Get());
     e.AddSystem(&AudioFocus::Get());
 }
 
