@@ -64,6 +64,16 @@ bool NoDisplayError(const char* driver) {
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& error, bool& noDisplay) {
     noDisplay = false;
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && !*requested) requested = nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a desktop session SDL would fall back to drawing off-screen into nothing (after
+    // the display libraries have printed their complaints): say so instead.
+    if (!requested && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        noDisplay = true;
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         noDisplay = NoDisplayError(requested);
@@ -72,6 +82,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     const char* driver = SDL_GetCurrentVideoDriver();
     b->offscreen_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (b->offscreen_ && !requested) {
+        // SDL's last resort when no desktop driver answered: there is no display to show on.
+        error = "no desktop video driver could start";
+        noDisplay = true;
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
     b->window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
