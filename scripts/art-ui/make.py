@@ -11,11 +11,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ui_panels  # noqa: E402
 import ui_buttons  # noqa: E402
 import ui_hud  # noqa: E402
+import ui_misc  # noqa: E402
+import icons_weapons  # noqa: E402
+import icons_items  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 ATLASES = {
-    "ui": [ui_panels, ui_buttons, ui_hud],
+    "ui": [ui_panels, ui_buttons, ui_hud, ui_misc],
+    "icons": [icons_weapons, icons_items],
 }
 
 

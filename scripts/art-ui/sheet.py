@@ -26,7 +26,7 @@ def main():
         if not os.path.isdir(d):
             continue
         for f in sorted(os.listdir(d)):
-            if f.endswith(".png") and flt in atlas + "/" + f:
+            if f.endswith(".png") and any(x in atlas + "/" + f for x in flt.split(",")):
                 w, h = png_size(os.path.join(d, f))
                 items.append((atlas + "/" + f, w, h))
     W = 1900
