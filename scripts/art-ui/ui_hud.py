@@ -70,8 +70,11 @@ def slider_wave_back():
 
 def zombie_head(S=80):
     """The wave slider's handle: a zombie head seen from the front."""
-    c = S / 2
-    sc = S / 80
+    return svg(S, S, g(zombie_head_shapes(), "scale(%g)" % (S / 80)))
+
+
+def zombie_head_shapes():
+    """A zombie head drawn in an 80x80 box."""
     b = path("M14 36 Q12 8 40 8 Q68 8 66 36 Q66 60 52 70 Q40 76 28 70 Q14 60 14 36 Z", ZOMBIE, OUT, OW)
     b += path("M18 44 Q22 64 34 70 Q22 70 16 56 Z", ZOMBIE_DARK, None)
     # torn ear and hair tufts
@@ -85,7 +88,7 @@ def zombie_head(S=80):
     b += path("M28 56 Q40 50 54 56 Q50 64 40 64 Q32 64 28 56 Z", "#4a1a1a", OUT, 3)
     b += path("M32 55 l3 5 l3 -6 l3 6 l3 -6 l3 5", "none", "#efe6d2", 2.5)
     b += path("M56 22 q4 6 0 10", "none", "#9b1b1b", 3)
-    return svg(S, S, g(b, "scale(%g)" % sc))
+    return b
 
 
 def slider_back():
