@@ -183,7 +183,7 @@ def gem_pile(cx, base, n, spread, seed=3, size=22):
         w = (k - 1) * size * 1.5
         for i in range(k):
             x = cx - w / 2 + i * size * 1.5 + rnd.uniform(-3, 3)
-            col = GEM if rnd.random() < 0.7 else rnd.choice(["#ff5fa2", "#8ef06a", "#ffd23f"])
+            col = rnd.choice([GEM, GEM, "#5fe8ff", "#2cc4e8"])
             b += gem_shape(x, y + rnd.uniform(-3, 3), size * rnd.uniform(0.9, 1.1), col, OUT, 3)
     return b
 
@@ -269,9 +269,9 @@ def pouch(cx, base, s):
 def pack(n):
     """pack_1 .. pack_6: from a few gems to an overflowing chest."""
     if n == 1:
-        return gem_pile(100, 150, 3, 40, 1, 26)
+        return gem_pile(100, 140, 3, 56, 1, 36)
     if n == 2:
-        return gem_pile(100, 160, 7, 62, 2, 24)
+        return gem_pile(100, 156, 7, 84, 2, 32)
     if n == 3:
         return pouch(100, 168, 1.25)
     if n == 4:

@@ -138,13 +138,14 @@ def smoke(x, y, h, seed, colour="#3a2a3a", op=0.45):
     return b
 
 
-def dusk_sky(W, H, horizon, defs_id="sky", top="#231634", mid="#7a2f4f", low="#f08a3c", glow="#ffd27a"):
+def dusk_sky(W, H, horizon, defs_id="sky", top="#231634", mid="#7a2f4f", low="#f08a3c", glow="#ffd27a",
+             below="#3a2440"):
     defs = ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="0.45" stop-color="%s"/>'
             '<stop offset="0.8" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
             % (defs_id, top, mid, low, glow))
     b = '<rect width="%d" height="%d" fill="url(#%s)"/>' % (W, horizon, defs_id)
-    b += '<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon - 1, W, H - horizon + 1, glow)
+    b += '<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon - 1, W, H - horizon + 1, below)
     return b, defs
 
 

@@ -203,8 +203,9 @@ def shell_ak47():
         b += path("M%g %g L%g %g" % (x, 20 - i * 0.3 + (i * i) * 0.2, x - 4, 58 - i * 0.4 + (i * i) * 0.15),
                   "none", "#7a3f18", 4)
     b += path("M20 25 Q160 14 300 43", "none", "#dc8c4c", 4)
-    # rounds peeking at the feed lips (left)
-    b += cartridge_side(2, 6, 40, 16)
+    # steel feed lips at the left end and the base plate at the right
+    b += path("M6 18 L22 16 L20 62 L4 62 Z", "#6b7078", OUT, 3)
+    b += path("M300 36 L314 40 L304 82 L292 78 Z", "#6b7078", OUT, 3)
     return svg(MW, MH, b)
 
 
@@ -224,8 +225,9 @@ def shell_m16():
         b += line(x, 28 + i * 0.8, x, 62 + i * 1.2, "#555b62", 3)
     b += rect(286, 22, 28, 60, "#24272b", 5, OUT, OW)
     b += path("M14 28 L286 33", "none", "#6a717a", 3)
-    for i in range(6):
-        b += cartridge_side(14 + i * 44, 8, 42, 16)
+    # the top round sitting in the feed lips
+    b += cartridge_side(12, 10, 46, 16)
+    b += path("M8 22 L60 23", "none", OUT, 3)
     return svg(MW, MH, b)
 
 
