@@ -349,3 +349,30 @@ for _n in range(4):
     SPRITES["stars_%d" % _n] = (lambda n: lambda: stars_strip(n))(_n)
 for _n in range(1, 8):
     SPRITES["level_badge_%d" % _n] = (lambda n: lambda: level_badge(n))(_n)
+
+
+def tutorial_hand():
+    """Pointing hand of the tutorial steps; the fingertip is the pivot."""
+    W, H = 140, 170
+    b = path("M52 12 Q64 0 76 12 V74 Q92 64 104 76 Q118 70 126 86 Q140 84 138 104 V124 Q138 160 100 166 "
+             "H70 Q46 164 34 140 L12 100 Q6 86 20 82 Q30 80 40 94 L52 110 Z", "#ffe0bd", OUT, OW)
+    b += path("M76 74 V100 M104 76 V104 M126 86 V106", "none", "#e0b48e", 4)
+    b += path("M36 142 Q50 160 70 160 H98 Q126 158 132 130", "none", "#e8c09a", 6)
+    b += rect(60, 160, 64, 10, "#5cc8f5", 3, OUT, 3)
+    b += ellipse(60, 22, 5, 8, "#fff3e4", None)
+    return svg(W, H, b, pivot=(0.457, 1.0))
+
+
+def tutorial_spot():
+    """Pulsing highlight drawn under the spot a tutorial step waits for."""
+    S = 220
+    defs = ('<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0.55" stop-color="#fff3a0" stop-opacity="0"/>'
+            '<stop offset="0.8" stop-color="#fff3a0" stop-opacity="0.7"/><stop offset="1" stop-color="#ffd23f" stop-opacity="0"/>'
+            '</radialGradient>')
+    b = '<circle cx="110" cy="110" r="108" fill="url(#s)"/>'
+    b += circle(110, 110, 84, "none", GOLD, 6, 'stroke-dasharray="26 14"')
+    return svg(S, S, b, defs=defs)
+
+
+SPRITES["tutorial_hand"] = tutorial_hand
+SPRITES["tutorial_spot"] = tutorial_spot
