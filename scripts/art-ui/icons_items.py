@@ -310,7 +310,7 @@ for _k, _f in SUP.items():
     SPRITES["support_%s_grey" % _k] = (lambda f: lambda: greyed(128, 128, f()))(_f)
 SPRITES.update({
     "reward_gem": lambda: svg(160, 160, gem_big()),
-    "reward_gem_pile": lambda: svg(160, 160, gem_pile(80, 132, 10, 60, 4, 20)),
+    "reward_gem_pile": lambda: svg(160, 160, gem_pile(80, 128, 10, 78, 4, 27)),
     "reward_gift": lambda: svg(160, 160, gift_box()),
     "reward_unlock": lambda: svg(160, 160, unlock_drawing()),
     "reward_weapon": lambda: svg(160, 160, weapon_crate()),

@@ -408,7 +408,26 @@ def shop(png, out):
     s.save(os.path.join(out, "shop.svg"))
 
 
-SCREENS = [level_selection, difficulty_popup, armory, victory, reward, battle_hud, checkin, upgrades,
+def video_ad(png, out):
+    s = Screen(png, out, "#000000")
+    s.img("title/ad_video_scene", 160, 90)
+    s.img("title/ad_video_frame", 104, 34, 1712, 1012)
+    s.img("ui/btn_close", 1790, 70, anchor="c")
+    s.img("ui/count_badge", 1700, 42)
+    s.text(1728, 84, "5", 40)
+    s.save(os.path.join(out, "video_ad.svg"))
+
+
+def interstitial_ad(png, out):
+    s = Screen(png, out, "#000000")
+    s.img("title/ad_interstitial", 0, 0)
+    s.img("ui/button_green", 1500, 980, 420, 120, anchor="c")
+    s.text(1500, 1004, "PLAY NOW", 72, outline=("#1d1a24", 6))
+    s.img("ui/btn_close", 1840, 80, anchor="c")
+    s.save(os.path.join(out, "interstitial_ad.svg"))
+
+
+SCREENS = [video_ad, interstitial_ad, level_selection, difficulty_popup, armory, victory, reward, battle_hud, checkin, upgrades,
            title_screen, settings_popup, shop]
 
 if __name__ == "__main__":

@@ -307,24 +307,41 @@ def video_scene():
     W, H = 1600, 900
     sky, defs = dusk_sky(W, H, 700, "vsky", "#0f1426", "#2a2a4a", "#6a3a52", "#c86a4a")
     b = sky
-    b += circle(260, 160, 60, "#e8e4d0", None) + circle(282, 148, 54, "#2a2a4a", None, 0, 'opacity="0.0"')
+    b += circle(260, 160, 60, "#e8e4d0", None)
+    b += circle(240, 150, 12, "#cfc9b0", None) + circle(280, 180, 8, "#cfc9b0", None) + circle(286, 140, 6, "#cfc9b0", None)
     for i in range(40):
         rnd = random.Random(i)
         b += circle(rnd.uniform(0, W), rnd.uniform(0, 380), rnd.uniform(1.5, 3), "#ffffff", None, 0, 'opacity="0.7"')
     b += ruined_skyline(700, 61, "#2e2440", 140, 300, 80, 170, 0.1, -20, 1620)
     b += rect(0, 700, W, 200, "#3a3038", 0, None)
     b += path("M0 760 Q800 730 1600 760 V900 H0 Z", "#2a2228", None)
-    # explosion
+    # zombies still coming, behind the blast
+    b += zombie_line(790, 5, 130, 170, 72, "#1f1826", 1250, 1640, True)
+    # explosion: glow, smoke ring, fire star and flying debris
     defs += ('<radialGradient id="boom" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff1b8"/>'
              '<stop offset="0.4" stop-color="#ffb02e"/><stop offset="0.75" stop-color="#ff6a1a" stop-opacity="0.8"/>'
              '<stop offset="1" stop-color="#ff6a1a" stop-opacity="0"/></radialGradient>')
-    b += '<circle cx="1060" cy="640" r="300" fill="url(#boom)"/>'
-    b += poly(star_points(1060, 640, 200, 110, 11, 0), FIRE, OUT, 6)
-    b += poly(star_points(1060, 640, 120, 70, 9, 10), "#fff1a8", None)
-    b += zombie_line(780, 7, 150, 200, 71, SIL, 780, 1640, True)
-    # thrown zombie parts and gems flying out
-    for (x, y, r) in ((900, 360, 30), (1200, 300, 36), (1080, 230, 26), (1330, 420, 24)):
-        b += gem_shape(x, y, r)
+    b += '<circle cx="1000" cy="640" r="320" fill="url(#boom)"/>'
+    rnd = random.Random(9)
+    for i in range(14):
+        a = math.radians(i * 360 / 14 + rnd.uniform(-8, 8))
+        r = rnd.uniform(170, 210)
+        b += circle(1000 + r * math.cos(a), 640 + r * 0.7 * math.sin(a), rnd.uniform(40, 64), "#4a3a44", OUT, 4,
+                    'opacity="0.95"')
+    b += poly(star_points(1000, 640, 210, 120, 11, 0), FIRE, OUT, 6)
+    b += poly(star_points(1000, 640, 150, 90, 11, 16), FIRE_DARK, None)
+    b += poly(star_points(1000, 640, 100, 60, 9, 10), "#fff1a8", None)
+    for (x, y, a) in ((820, 430, 20), (1190, 470, -30), (760, 560, 60), (1260, 380, 10)):
+        b += g(rect(-16, -8, 32, 16, "#5b3a1a", 3, OUT, 3), "translate(%g %g) rotate(%g)" % (x, y, a))
+    # a zombie thrown into the air
+    b += g(zombie_silhouette(0, 0, 150, random.Random(3), SIL, True), "translate(1240 330) rotate(-50)")
+    b += zombie_line(800, 3, 150, 190, 71, SIL, 560, 760, True)
+    # the reward: gems flying out
+    for (x, y, r) in ((880, 300, 34), (1120, 250, 44), (1010, 180, 30), (1360, 420, 28), (780, 380, 26)):
+        b += gem_shape(x, y, r) + path("M%g %g l%g %g" % (x - r * 0.5, y - r * 0.7, -r * 0.6, -r * 0.6), "none", "#ffffff", 4)
+    for (x, y) in ((940, 220), (1200, 190), (1320, 330)):
+        b += path("M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
+            x, y - 16, x, y, x + 16, y, x, y, x, y + 16, x, y, x - 16, y, x, y, x, y - 16), "#ffffff", OUT, 2)
     b += soldier_silhouette(250, 760, 260)
     b += barricade_front(40, 600, 420, 300, 7)
     b += muzzle_flash(410, 600, 40)
