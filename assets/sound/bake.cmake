@@ -19,12 +19,15 @@ set(LB_SOUND_EFFECTS
   sfx_zombie_die1 sfx_zombie_die2 sfx_zombie_die3)
 set(LB_MUSIC_TRACKS music_title music_battle_1 music_battle_2 music_battle_3)
 
-# Effects peak at -1 dBFS; music sits 6 dB under them so it never covers the battle.
-set(LB_SOUND_PEAK_DB -1)
-set(LB_MUSIC_PEAK_DB -7)
+# Peaks in tenths of a dB: effects at -1 dBFS; music sits 6 dB under them so it never covers
+# the battle.
+set(LB_SOUND_PEAK_TENTHS -10)
+set(LB_MUSIC_PEAK_TENTHS -70)
 
 set(lb_sound_wav_dir ${CMAKE_CURRENT_BINARY_DIR}/sound_wav)
 set(lb_sound_outputs)
+set(lb_sound_encoder ${CMAKE_CURRENT_LIST_DIR}/encode.cmake)
+set(lb_sound_recipe ${CMAKE_CURRENT_LIST_DIR}/bake.cmake)
 
 function(lb_bake_clip name folder peak quality)
   set(wav ${lb_sound_wav_dir}/${name}.wav)
@@ -33,18 +36,19 @@ function(lb_bake_clip name folder peak quality)
     BYPRODUCTS ${wav}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${lb_sound_wav_dir} ${LB_ASSET_DIR}/${folder}
     COMMAND lb_sound_gen ${name} ${wav}
-    COMMAND ${LB_SOX} -R -V1 ${wav} -r 44100 -c 1 -C ${quality} ${out} gain -n ${peak}
-    DEPENDS lb_sound_gen ${CMAKE_CURRENT_LIST_FILE}
+    COMMAND ${CMAKE_COMMAND} -DSOX=${LB_SOX} -DWAV=${wav} -DOGG=${out} -DPEAK_TENTHS=${peak}
+            -DQUALITY=${quality} -P ${lb_sound_encoder}
+    DEPENDS lb_sound_gen ${lb_sound_encoder} ${lb_sound_recipe}
     COMMENT "Baking ${folder}/${name}.ogg"
     VERBATIM)
   set(lb_sound_outputs ${lb_sound_outputs} ${out} PARENT_SCOPE)
 endfunction()
 
 foreach(name ${LB_SOUND_EFFECTS})
-  lb_bake_clip(${name} sounds ${LB_SOUND_PEAK_DB} 5)
+  lb_bake_clip(${name} sounds ${LB_SOUND_PEAK_TENTHS} 5)
 endforeach()
 foreach(name ${LB_MUSIC_TRACKS})
-  lb_bake_clip(${name} music ${LB_MUSIC_PEAK_DB} 4)
+  lb_bake_clip(${name} music ${LB_MUSIC_PEAK_TENTHS} 4)
 endforeach()
 
 add_custom_target(assets_sound DEPENDS ${lb_sound_outputs})

@@ -34,7 +34,7 @@ Signal battle1() {
         }
         kit::padChord(t, bar, t.triad(chord), 1, intro || breakdown ? 0.22f : 0.12f);
         if (bar >= 12 && bar < 20) kit::arpBar(t, bar, t.triad(chord), 1, 0.1f);
-        if (bar % 8 == 0 && !breakdown) t.place(k.crash, bar, 0, 0.5f, 0.3f);
+        if (bar % 8 == 0 && !breakdown) t.place(k.crash, bar, 0, 0.3f, 0.3f);
         if (bar == 11 || bar == 19 || bar == 35) kit::fill(t, bar, 0.8f);
     }
     t.phrase(4, themeA, 0, inst::sawLead, 0.32f, 0.25f, 0.25f);
@@ -73,7 +73,7 @@ Signal battle2() {
         }
         kit::padChord(t, bar, t.triad(chord), 1, breakdown ? 0.24f : 0.13f);
         if (bar >= 12 && bar < 20) kit::arpBar(t, bar, t.triad(chord), 2, 0.08f);
-        if (bar % 8 == 4 && !breakdown) t.place(k.crash, bar, 0, 0.45f, 0.3f);
+        if (bar % 8 == 4 && !breakdown) t.place(k.crash, bar, 0, 0.28f, 0.3f);
         if (bar == 3 || bar == 11 || bar == 19 || bar == 31) kit::fill(t, bar, 0.8f);
     }
     t.phrase(4, theme, 0, inst::pulseLead, 0.26f, 0.2f, 0.3f);
@@ -118,7 +118,7 @@ Signal battle3() {
         }
         kit::padChord(t, bar, triad, 1, breakdown ? 0.22f : 0.11f);
         if (bar >= 24 && bar < 32) kit::arpBar(t, bar, triad, 2, 0.08f);
-        if (bar % 8 == 4 && !breakdown) t.place(k.crash, bar, 0, 0.45f, 0.3f);
+        if (bar % 8 == 4 && !breakdown) t.place(k.crash, bar, 0, 0.28f, 0.3f);
         if (bar == 11 || bar == 31 || bar == 39) kit::fill(t, bar, 0.8f);
     }
     t.phrase(4, theme, 0, inst::sawLead, 0.28f, 0.2f, 0.35f);

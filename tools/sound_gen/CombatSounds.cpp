@@ -38,7 +38,7 @@ Signal blast(const Blast& b) {
     for (int i = 0; i < b.debris; ++i) {
         const double at = rng.range(0.15, b.seconds * 0.6);
         Signal bit = parts::filtered(parts::burst(0.03, rng, 0.0003, 0.004), K::BandPass, rng.range(800, 3000), 1.5);
-        s.mix(bit, at, static_cast<float>(rng.range(0.1, 0.35) * std::exp(-at / b.seconds)));
+        s.mix(bit, at, static_cast<float>(rng.range(0.05, 0.18) * std::exp(-at / b.seconds)));
     }
     for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 2.2);
     s.fadeOut(b.seconds * 0.25);
@@ -67,8 +67,8 @@ Signal explosionFreeze() {
         const double at = rng.range(0.05, 0.9);
         s.mix(parts::modes(0.2, parts::randomModes(rng, 3, 4000, 12000, 0.02, 0.07)), at, static_cast<float>(0.25 * (1.0 - at)));
     }
-    Signal hiss = parts::filtered(parts::burst(1.2, rng, 0.01, 0.3), K::HighPass, 6000, 0.7);
-    s.mix(hiss, 0.0, 0.35f);
+    Signal hiss = parts::filtered(parts::burst(1.2, rng, 0.01, 0.15), K::HighPass, 6000, 0.7);
+    s.mix(hiss, 0.0, 0.25f);
     Reverb(0.5, 0.2).applyTo(s, 0.2f, 0.0);
     s.fadeOut(0.2);
     return s;

@@ -89,31 +89,34 @@ Signal gunFiregun() {
     lp.sweep(s, [](double t) { return t < 0.1 ? 300 + 19000 * t : std::max(700.0, 2200 - 3000 * (t - 0.1)); });
     Signal rumble = parts::filtered(render(len, [&](double t) { return rng.bipolar() * envGate(t, 0.05, 0.4, 0.2); }), K::LowPass, 180, 0.8);
     s.mix(rumble, 0.0, 1.2f);
-    Signal crackle = render(len, [&](double t) { return (rng.uniform() < 0.004 ? rng.bipolar() * 4 : 0.0) * envGate(t, 0.05, 0.45, 0.15); });
-    s.mix(parts::filtered(crackle, K::HighPass, 2500, 0.7), 0.0, 0.5f);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 1.5);
+    Signal crackle = render(len, [&](double t) { return (rng.uniform() < 0.0006 ? rng.bipolar() * 2 : 0.0) * envGate(t, 0.05, 0.45, 0.15); });
+    s.mix(parts::filtered(crackle, K::BandPass, 2500, 1.0), 0.0, 0.4f);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 1.2);
     return s;
 }
 
-// stun_gun: a jittering electric arc, buzzing in stutters
+// stun_gun: a zap: a falling spark tone, then an arc buzzing at jumping pitches, with crackle
 Signal gunElectric() {
     Rng rng(109);
-    Drift jitter(1091, 60.0);
-    Drift gate(1092, 30.0);
-    Osc arc, hum, fm;
-    const double len = 0.4;
+    const double len = 0.42;
+    Osc arc, harm, throb;
+    double hz = 120;
+    double holdUntil = 0;
     Signal s = render(len, [&](double t) {
-        const double hz = 90 * (1 + 0.5 * jitter.at(t));
-        const double buzz = arc.saw(hz + 400 * fm.sine(hz * 3.01)) + 0.6 * hum.square(hz * 2);
-        const double stutter = gate.at(t) > -0.3 ? 1.0 : 0.25;
-        return (buzz + 0.5 * rng.bipolar()) * stutter * envGate(t, 0.004, len - 0.08, 0.08);
+        if (t >= holdUntil) {  // the arc jumps between paths every few milliseconds
+            hz = rng.range(70, 180);
+            holdUntil = t + rng.range(0.008, 0.025);
+        }
+        const double buzz = 0.6 * arc.saw(hz) + 0.4 * harm.square(hz * 2.0, 0.2);
+        return buzz * (0.6 + 0.4 * throb.sine(37)) * envGate(t, 0.003, len - 0.1, 0.1);
     });
-    Signal bright = parts::filtered(s, K::BandPass, 2800, 1.5);
-    s = parts::filtered(s, K::HighPass, 250, 0.7);
-    s.mix(bright, 0.0, 1.5f);
-    Rng sparks(1093);
-    s.mix(parts::filtered(parts::burst(0.02, sparks, 0.0002, 0.004), K::HighPass, 4000, 0.7), 0.0, 1.5f);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 2.5);
+    s.mix(parts::filtered(s, K::BandPass, 3200, 4.0), 0.0, 1.5f);
+    Biquad(K::LowPass, 7000, 0.7).apply(s);
+    s.mix(parts::bubble(0.16, 2600, 380, 0.06), 0.0, 0.6f);
+    Signal crackle = render(len, [&](double t) { return (rng.uniform() < 0.0015 ? rng.bipolar() * 3 : 0.0) * envGate(t, 0.0, len - 0.1, 0.1); });
+    s.mix(parts::filtered(crackle, K::HighPass, 3000, 0.7), 0.0, 0.5f);
+    s.mix(parts::filtered(parts::burst(0.03, rng, 0.0002, 0.005), K::HighPass, 4000, 0.7), 0.0, 0.8f);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 1.5);
     return s;
 }
 

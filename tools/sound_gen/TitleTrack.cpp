@@ -23,7 +23,7 @@ Signal titleTrack() {
         if (bar >= 12 && bar < 20) t.pattern(bar, "x...x...x...x...", k.hat, 0.18f);
         kit::bassBar(t, bar, "R.......O...R...", chord, bar % 2 ? 3.5 : 7.5, 0.6f, 0.4);
         kit::padChord(t, bar, {triad[0] - 12, triad[1] - 12, triad[2] - 12}, 1, 0.2f);
-        if (bar % 4 == 0) t.place(k.crash, bar, 0, sparse ? 0.2f : 0.3f, 0.5f);
+        if (bar % 8 == 4) t.place(k.crash, bar, 0, 0.18f, 0.5f);
         if (bar == 11 || bar == 19 || bar == 27) kit::fill(t, bar, 0.6f);
     }
     // the tonic drone under everything, a fifth above it for the middle

@@ -24,15 +24,19 @@ bool WavWriter::write(const Signal& s, const std::string& path) {
     if (!f) return false;
     const auto bytes = static_cast<std::uint32_t>(s.size() * 4);
     f.write("RIFF", 4);
-    put32(f, 36 + bytes);
+    put32(f, 50 + bytes);
     f.write("WAVEfmt ", 8);
-    put32(f, 16);
+    put32(f, 18);
     put16(f, 3);  // IEEE float
     put16(f, 1);
     put32(f, Signal::kRate);
     put32(f, Signal::kRate * 4);
     put16(f, 4);
     put16(f, 32);
+    put16(f, 0);  // no extension: plain float
+    f.write("fact", 4);
+    put32(f, 4);
+    put32(f, static_cast<std::uint32_t>(s.size()));
     f.write("data", 4);
     put32(f, bytes);
     for (float v : s.samples()) {

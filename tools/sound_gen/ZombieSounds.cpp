@@ -102,14 +102,15 @@ Signal dieTake(int take) {
     Voice g = growlTake(410 + static_cast<std::uint64_t>(take), len * 0.75, 95 - 10 * take, 0.5, 5 + take, 0.08, 0.7, 0.2,
                         {600, 1050, 2400}, {380, 780, 2100});
     g.attack = 0.03;
-    s.mix(parts::voice(g), 0.0, 0.7f);
+    s.mix(parts::voice(g), 0.0, 0.45f);
     s.mix(parts::filtered(parts::burst(0.3, rng, 0.001, 0.05), K::LowPass, 900, 0.9), 0.02, 1.1f);
     s.mix(parts::thump(0.3, 100, 40, 0.02, 0.07), 0.02, 0.8f);
-    addSquelch(s, rng, 0.03, 0.2, 4, 1.0);
+    addSquelch(s, rng, 0.03, 0.25, 7, 1.4);
+    addSquelch(s, rng, 0.3, 0.3, 4, 0.7);
     for (int i = 0; i < 7 + 2 * take; ++i) {  // gurgle
         const double at = rng.range(0.2, len * 0.85);
         const double from = rng.range(180, 500);
-        s.mix(parts::bubble(0.05, from, from * rng.range(1.5, 2.5), 0.025), at, static_cast<float>(rng.range(0.2, 0.4) * (1.1 - at / len)));
+        s.mix(parts::bubble(0.05, from, from * rng.range(1.5, 2.5), 0.025), at, static_cast<float>(rng.range(0.3, 0.5) * (1.1 - at / len)));
     }
     for (std::size_t i = 0; i < s.size(); ++i) s[i] = softClip(s[i], 1.4);
     s.fadeOut(0.1);

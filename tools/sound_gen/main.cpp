@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lb_sound_gen: no clip named '%s'\n", argv[1]);
         return 1;
     }
-    const lb::snd::Signal clip = recipe();
+    lb::snd::Signal clip = recipe();
     if (clip.size() == 0 || !(clip.peak() > 0.0f)) {
         std::fprintf(stderr, "lb_sound_gen: clip '%s' came out silent\n", argv[1]);
         return 1;
@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // sox clips float input beyond full scale on reading; the final level is set when encoding
+    clip.normalize(0.9f);
     if (!lb::snd::WavWriter::write(clip, argv[2])) {
         std::fprintf(stderr, "lb_sound_gen: cannot write '%s'\n", argv[2]);
         return 1;
