@@ -53,3 +53,11 @@ endforeach()
 
 add_custom_target(assets_sound DEPENDS ${lb_sound_outputs})
 add_dependencies(assets assets_sound)
+
+# The baked set itself: every clip present, in the right format, at its level.
+string(REPLACE ";" "\\;" lb_effects_arg "${LB_SOUND_EFFECTS}")
+string(REPLACE ";" "\\;" lb_tracks_arg "${LB_MUSIC_TRACKS}")
+add_test(NAME sound_assets_baked
+  COMMAND ${CMAKE_COMMAND} -DSOX=${LB_SOX} -DDIR=${LB_ASSET_DIR} -DEFFECTS=${lb_effects_arg}
+          -DTRACKS=${lb_tracks_arg} -DEFFECT_PEAK_TENTHS=${LB_SOUND_PEAK_TENTHS}
+          -DMUSIC_PEAK_TENTHS=${LB_MUSIC_PEAK_TENTHS} -P ${CMAKE_CURRENT_LIST_DIR}/check.cmake)
