@@ -321,3 +321,23 @@ SPRITES.update({
 })
 for _n in range(1, 7):
     SPRITES["pack_%d" % _n] = (lambda n: lambda: svg(200, 200, pack(n)))(_n)
+
+
+def gift_pack(n):
+    """Advert gift packs 1-4: a gift box with the supports it holds standing in front of it."""
+    contents = {1: ["grenade"], 2: ["poison", "freeze"], 3: ["big_bomb", "poison", "grenade"],
+                4: ["grenade", "freeze", "poison", "big_bomb"]}[n]
+    box = 0.8 + 0.04 * n
+    b = g(gift_box(), "translate(80 %g) scale(%g) translate(-80 -80)" % (84 - 2 * n, box))
+    k = len(contents)
+    size = {1: 74, 2: 66, 3: 60, 4: 54}[n]
+    for i, sup in enumerate(contents):
+        x = 80 + (i - (k - 1) / 2) * (size * 0.78)
+        y = 160 - size / 2 - 2
+        s = size / 128
+        b += g(SUP[sup](), "translate(%g %g) scale(%g) translate(-64 -64)" % (x, y, s))
+    return b
+
+
+for _n in range(1, 5):
+    SPRITES["gift_pack_%d" % _n] = (lambda n: lambda: svg(160, 160, gift_pack(n)))(_n)

@@ -274,9 +274,10 @@ def battle_hud(png, out):
     s.img("ui/btn_panel_switch", 30, 600)
     s.text(90, 680, "1/2", 50, colour="#f2dfb4")
     s.img("ui/btn_reload", 30, 740)
-    s.img("ui/magazine_panel", 20, 900)
-    s.img("ui/shell_ak47", 40, 916, filt="black", opacity=0.55)
-    s.fill("ui/shell_ak47", 40, 916, 0.6)
+    s.img("ui/magazine_panel", 10, 900)
+    s.img("ui/shell_ak47", 26, 914, filt="black", opacity=0.55)
+    s.fill("ui/shell_ak47", 26, 914, 0.6)
+    s.rect(311, 0, 2, 1080, "#ff0000", 0.6)
     # support panel (second page), shown beside for the look
     for i, sp in enumerate(("grenade", "freeze", "poison", "big_bomb")):
         x = 420 + i * 150

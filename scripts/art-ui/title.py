@@ -348,6 +348,12 @@ def video_scene():
     return svg(W, H, b, defs=defs)
 
 
+def logo_small():
+    """Half-size logo for popups drawn 1:1 (the about popup's `sprLogoPNG`)."""
+    b, defs = logo_body()
+    return svg(600, 230, g(b, "scale(0.5)"), defs=defs)
+
+
 SPRITES = {
     "logo": logo,
     "backdrop": backdrop,

@@ -120,8 +120,15 @@ def toggle(on):
     return svg(W, H, b)
 
 
-# ---- magazine displays: one per WEAPON member, 320x88, contents spanning the width ----
+# ---- magazine displays: one per WEAPON member, contents spanning the width. Drawn on a 320x88
+# grid and scaled to 264x72 so the display and its plate stay inside the left strip (x < 312 px)
+# where touches never aim.
 MW, MH = 320, 88
+SHELL_SCALE = 264 / 320
+
+
+def shell_svg(w, h, body, defs=""):
+    return svg(264, 72, g(body, "scale(%g)" % SHELL_SCALE), defs=defs)
 BRASS = ("#e0b040", "#a97f22", "#fbe08c")
 LEAD = "#8a8f96"
 SHELL_RED = ("#c8342a", "#952418", "#ee7b6c")
@@ -142,7 +149,7 @@ def shell_colt_python():
     b = ""
     for i in range(6):
         b += cartridge(14 + i * 50, 10, 42, 70)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shotgun_shell_up(x, y, w, h):
@@ -159,7 +166,7 @@ def shell_shotgun():
     b = ""
     for i in range(6):
         b += shotgun_shell_up(12 + i * 50, 8, 44, 74)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shotgun_shell_side(x, y, w, h):
@@ -177,7 +184,7 @@ def shotgun_shell_side(x, y, w, h):
 
 
 def shell_shotgun2barrel():
-    return svg(MW, MH, shotgun_shell_side(10, 18, 145, 52) + shotgun_shell_side(165, 18, 145, 52))
+    return shell_svg(MW, MH, shotgun_shell_side(10, 18, 145, 52) + shotgun_shell_side(165, 18, 145, 52))
 
 
 def shell_fn_p90():
@@ -190,7 +197,7 @@ def shell_fn_p90():
         b += rect(x, 50, 8, 12, "#9aa0a6", 2, OUT, 2)
     b += rect(14, 26, 292, 10, "#ffffff", 5, None, 0, 'opacity="0.35"')
     b += rect(2, 12, 24, 68, "#6f6b5c", 6, OUT, OW) + rect(294, 12, 24, 68, "#6f6b5c", 6, OUT, OW)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_ak47():
@@ -206,7 +213,7 @@ def shell_ak47():
     # steel feed lips at the left end and the base plate at the right
     b += path("M6 18 L22 16 L20 62 L4 62 Z", "#6b7078", OUT, 3)
     b += path("M300 36 L314 40 L304 82 L292 78 Z", "#6b7078", OUT, 3)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def cartridge_side(x, y, w, h):
@@ -228,7 +235,7 @@ def shell_m16():
     # the top round sitting in the feed lips
     b += cartridge_side(12, 10, 46, 16)
     b += path("M8 22 L60 23", "none", OUT, 3)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_m134():
@@ -243,7 +250,7 @@ def shell_m134():
     for i in range(19):
         b += circle(16 + i * 16, 59, 5, "#2b2e33", None)
     b += line(10, 49, 310, 49, "#6e757e", 3)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_firegun():
@@ -257,7 +264,7 @@ def shell_firegun():
     b += path("M160 22 Q176 40 168 58 Q162 70 150 64 Q140 56 148 44 Q150 52 156 50 Q150 38 160 22 Z",
               FIRE, OUT, 3)
     b += path("M156 46 Q164 54 158 62 Q150 60 152 54 Z", FIRE_DARK, None)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def rocket_up(x, y, w, h):
@@ -276,7 +283,7 @@ def shell_bazoka():
     b = ""
     for i in range(4):
         b += rocket_up(28 + i * 76, 6, 38, 74)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_stun_gun():
@@ -287,15 +294,15 @@ def shell_stun_gun():
         b += rect(16 + i * 57, 22, 48, 46, "#5cc8f5", 5, OUT, 3)
         b += rect(20 + i * 57, 26, 40, 10, "#a8e6ff", 4, None)
     b += outlined(path("M160 18 L140 50 H156 L148 74 L176 38 H160 L170 18 Z", "#ffe36b", None), 6)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def magazine_panel():
     """Wooden plate behind the magazine display in the left HUD strip."""
-    W, H = 360, 120
+    W, H = 296, 100
     b = rect(3, 3, W - 6, H - 6, PLANK, 14, OUT, OW)
-    b += rect(14, 14, W - 28, H - 28, "#3a2614", 8, OUT, 3)
-    b += nail(14, 14, 5) + nail(W - 14, 14, 5) + nail(14, H - 14, 5) + nail(W - 14, H - 14, 5)
+    b += rect(12, 12, W - 24, H - 24, "#3a2614", 8, OUT, 3)
+    b += nail(12, 12, 4.5) + nail(W - 12, 12, 4.5) + nail(12, H - 12, 4.5) + nail(W - 12, H - 12, 4.5)
     return svg(W, H, b, border=(24, 24, 24, 24))
 
 
