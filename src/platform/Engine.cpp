@@ -107,8 +107,14 @@ void Engine::FlushDestroyed() {
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     }
-    std::erase(components_, nullptr);
     std::erase(pendingActivation_, nullptr);
+    CompactLists();
+}
+
+void Engine::CompactLists() {
+    // Lists being walked by the frame keep their shape; the frame compacts them at its end.
+    if (iterating_ > 0) return;
+    std::erase(components_, nullptr);
     CompactRoutines();
     std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
 }
@@ -258,6 +264,7 @@ int Engine::CountRoutinesOf(const Component* owner) const {
 }
 
 void Engine::CompactRoutines() {
+    if (iterating_ > 0) return;
     std::erase_if(routines_, [](const RoutineRecord& r) { return r.cancelled && !r.running; });
 }
 
@@ -289,7 +296,6 @@ void Engine::StepRoutines(bool endOfFrame) {
         }
         if (ready) Resume(routines_[i]);
     }
-    CompactRoutines();
 }
 
 // ---- invocations --------------------------------------------------------------------------------
@@ -310,7 +316,6 @@ void Engine::StepInvokes() {
         std::function<void()> fn = invokes_[i].fn;
         fn();
     }
-    std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
 }
 
 void Engine::CancelInvokesOf(Component* owner, const std::string* key) {
@@ -354,7 +359,7 @@ void Engine::ProcessSceneLoad() {
         if (r->activeInHierarchy()) r->PropagateActivation(false);
     for (GameObject* r : roots) MarkDestroyed(r);
     FlushDestroyed();
-    for (EngineSystem* s : systems_) s->OnSceneUnloaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded();
     Time::timeScale_ = 1;
     sceneName_ = name;
     auto it = SceneTable().find(name);
@@ -379,6 +384,7 @@ bool Engine::RunFrame() {
     Time::unscaledTime_ += real;
     ++Time::frameCount_;
 
+    ++iterating_;
     // Start: components that are active and have not started (new ones started here too).
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
@@ -395,15 +401,18 @@ bool Engine::RunFrame() {
     }
     StepRoutines(false);
     StepInvokes();
-    for (EngineSystem* s : systems_) s->OnPhysics();
-    for (EngineSystem* s : systems_) s->OnRender();
+    // Index loops: a system may register another one during its step.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysics();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     ++endOfFramePhases_;
     inEndOfFrame_ = true;
     StepRoutines(true);
     inEndOfFrame_ = false;
+    --iterating_;
     if (backend_) backend_->Present();
     FlushDestroyed();
     ProcessSceneLoad();
+    CompactLists();
     return !quit_;
 }
 
