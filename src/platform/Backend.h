@@ -1,0 +1,31 @@
+#pragma once
+// What a backend (SDL window or headless) gives the engine. One backend is installed at a time.
+#include <string>
+
+#include "platform/Input.h"
+
+namespace lb {
+
+class RenderDevice;
+class AudioDevice;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Reads the window's events into `frame`; returns false once the player asked to quit.
+    virtual bool PollInput(InputFrame& frame) = 0;
+    // Real seconds since the previous frame (headless: exactly 1/60).
+    virtual double RealDeltaSeconds() = 0;
+    // Shows the frame and waits for the frame-rate cap.
+    virtual void Present() = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // True while the window has the input focus (headless: always).
+    virtual bool hasFocus() const { return true; }
+    virtual RenderDevice* renderDevice() = 0;
+    virtual AudioDevice* audioDevice() = 0;
+    // Opens a link with the desktop's handler, without a shell. Returns false when it could not.
+    virtual bool OpenLink(const std::string& url) = 0;
+};
+
+}  // namespace lb

@@ -1,0 +1,105 @@
+#pragma once
+// Base of every behaviour attached to a GameObject.
+//
+// Callbacks, in the order the engine makes them:
+//   Awake      once, when the object is first active in the hierarchy (at instantiation for an
+//              active template). Other components of the same object may not be awake yet.
+//   OnEnable   on every activation (after Awake the first time). Subscribe to events here.
+//   Start      once, just before the component's first Update.
+//   Update     every frame while active and enabled, with the scaled frame time. Never read the
+//              wall clock here: use the dt given or lb::Time, so that pausing stops everything.
+//   OnDisable  on every deactivation, also before a scene unloads or the object is destroyed.
+//              Unsubscribe here. Routines of the object are already stopped.
+//   OnDestroy  once, when the object is destroyed (end of frame) or its scene unloads.
+//   OnTriggerEnter2D  when one of the object's trigger colliders begins to overlap another.
+// Components update in creation order.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Routine.h"
+
+namespace lb {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject = nullptr;  // set by GameObject::AddComponent
+    Transform* transform() const;
+
+    // A disabled component gets no Update; its object's activation still drives OnEnable/OnDisable
+    // only while it is enabled.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Active in hierarchy and enabled.
+    bool isActiveAndEnabled() const;
+
+    // ---- routines --------------------------------------------------------------------------
+    // Runs the body at once up to its first wait; the rest runs at frame boundaries.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    int runningRoutines() const;
+
+    // ---- invocations (game time) -------------------------------------------------------------
+    // Cancelled only by CancelInvoke or when the object is destroyed; they keep running while
+    // the object is inactive.
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
+        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+    }
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float first, float every) {
+        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, first, every);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) { CancelInvokeKey(KeyOf(method)); }
+    void CancelInvoke();  // every invocation of this component
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const { return IsInvokingKey(KeyOf(method)); }
+    bool IsInvoking() const;
+
+protected:
+    // ---- callbacks (see the table at the top) --------------------------------------------------
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A trigger collider of this object began to overlap `other` (physics step, after invocations).
+    virtual void OnTriggerEnter2D(class Collider2D* /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Physics2D;  // delivers OnTriggerEnter2D
+    using InvokeKey = std::string;  // bytes of the member-function pointer
+    template <class M>
+    static InvokeKey KeyOf(M method) {
+        InvokeKey key(sizeof(M), '\0');
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+    void AddInvoke(InvokeKey key, std::function<void()> fn, float delay, float every);
+    void CancelInvokeKey(const InvokeKey& key);
+    bool IsInvokingKey(const InvokeKey& key) const;
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+    bool destroyed_ = false;
+    uint64_t order_ = 0;          // creation order, for Update
+};
+
+}  // namespace lb

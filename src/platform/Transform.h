@@ -1,0 +1,59 @@
+#pragma once
+// Position, rotation about the depth axis and scale of a GameObject, with its place in the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace lb {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : gameObject(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* const gameObject;
+
+    // local state, relative to the parent (or the world for a root)
+    Vec3 localPosition{};
+    float localRotation = 0;  // degrees, counter-clockwise about the depth axis
+    Vec3 localScale{1, 1, 1};
+
+    // world-space accessors (composed through the parent chain)
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    void SetPosition(Vec2 world) { SetPosition(Vec3{world, position().z}); }
+    float rotation() const;  // world rotation in degrees
+    void SetRotation(float worldDegrees);
+    Vec2 lossyScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    // Direction the object's local +x axis points to in the world.
+    Vec2 right() const;
+
+    // hierarchy
+    Transform* parent() const { return parent_; }
+    // Moves this transform under `newParent` (nullptr = root of its scene). With worldPositionStays the
+    // world position and rotation are kept; otherwise the local values are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = false);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    // Finds a descendant by name; "a/b" walks a path of child names.
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace lb
