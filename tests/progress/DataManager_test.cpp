@@ -348,12 +348,6 @@ TEST_F(DataManager, CheckInIsLimitedByTheRewardList) {
     Calendar::SetOverride(std::nullopt);
 }
 
-}  // namespace
-}  // namespace lb::test
-
-namespace lb::test {
-namespace {
-
 TEST_F(DataManager, ReplacingTheRecordBindsTheDefinitionsToIt) {
     StartGame();
     ThePlayerData other;
