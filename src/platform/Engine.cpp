@@ -107,8 +107,14 @@ void Engine::FlushDestroyed() {
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     }
-    std::erase(components_, nullptr);
     std::erase(pendingActivation_, nullptr);
+    CompactLists();
+}
+
+void Engine::CompactLists() {
+    // Lists being walked by the frame keep their shape; the frame compacts them at its end.
+    if (iterating_ > 0) return;
+    std::erase(components_, nullptr);
     CompactRoutines();
     std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
 }
@@ -258,6 +264,7 @@ int Engine::CountRoutinesOf(const Component* owner) const {
 }
 
 void Engine::CompactRoutines() {
+    if (iterating_ > 0) return;
     std::erase_if(routines_, [](const RoutineRecord& r) { return r.cancelled && !r.running; });
 }
 
@@ -289,7 +296,6 @@ void Engine::StepRoutines(bool endOfFrame) {
         }
         if (ready) Resume(routines_[i]);
     }
-    CompactRoutines();
 }
 
 // ---- invocations --------------------------------------------------------------------------------
@@ -310,7 +316,6 @@ void Engine::StepInvokes() {
         std::function<void()> fn = invokes_[i].fn;
         fn();
     }
-    std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
 }
 
 void Engine::CancelInvokesOf(Component* owner, const std::string* key) {
@@ -379,6 +384,7 @@ bool Engine::RunFrame() {
     Time::unscaledTime_ += real;
     ++Time::frameCount_;
 
+    ++iterating_;
     // Start: components that are active and have not started (new ones started here too).
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
@@ -401,9 +407,11 @@ bool Engine::RunFrame() {
     inEndOfFrame_ = true;
     StepRoutines(true);
     inEndOfFrame_ = false;
+    --iterating_;
     if (backend_) backend_->Present();
     FlushDestroyed();
     ProcessSceneLoad();
+    CompactLists();
     return !quit_;
 }
 

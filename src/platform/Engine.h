@@ -128,6 +128,7 @@ private:
     void CancelInvokesOf(Component* owner, const std::string* key);
     bool IsInvoking(const Component* owner, const std::string* key) const;
     void CompactRoutines();
+    void CompactLists();
 
     void ProcessSceneLoad();
 
@@ -147,6 +148,7 @@ private:
     RoutineId nextRoutineId_ = 1;
     uint64_t endOfFramePhases_ = 0;
     bool inEndOfFrame_ = false;
+    int iterating_ = 0;  // > 0 while the frame walks its lists by index
 
     std::string sceneName_;
     std::string pendingScene_;

@@ -126,3 +126,34 @@ TEST_F(RoutineTest, DestroyCancelsInvocations) {
 
 }  // namespace
 }  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+// The scene changer lives on a persistent object and swaps scenes from inside its own routine.
+class SceneChanger : public Component {
+public:
+    bool finished = false;
+    Routine Change() {
+        co_await WaitRealSeconds(0.1f);
+        Engine::Get().LoadSceneImmediately("Next");
+        co_await WaitRealSeconds(0.1f);
+        finished = true;
+    }
+};
+
+TEST_F(RoutineTest, PersistentRoutineSurvivesTheSceneItLoads) {
+    Engine::RegisterScene("Next", [] { GameObject::Create("fresh"); });
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    auto* changer = keeper->AddComponent<SceneChanger>();
+    host->StartRoutine(host->GameWait(5));  // a scene object's routine, ended by the load
+    changer->StartRoutine(changer->Change());
+    Frames(20);
+    EXPECT_TRUE(changer->finished);
+    EXPECT_NE(GameObject::Find("fresh"), nullptr);
+    EXPECT_EQ(GameObject::Find("host"), nullptr);
+}
+
+}  // namespace
+}  // namespace lb::test

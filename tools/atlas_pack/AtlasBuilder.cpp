@@ -1,0 +1,77 @@
+#include "AtlasBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "RectPacker.h"
+
+namespace lb::atlas {
+
+void AtlasBuilder::add(Sprite sprite) { sprites_.push_back(std::move(sprite)); }
+
+void AtlasBuilder::build(const std::string& atlasName) {
+    // Sorting by name makes the layout independent of the order files were listed in.
+    std::sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+    std::set<std::string> seen;
+    std::vector<Rect> cells;
+    cells.reserve(sprites_.size());
+    for (const Sprite& s : sprites_) {
+        if (!seen.insert(s.name).second) throw std::runtime_error(atlasName + ": sprite name repeats: " + s.name);
+        if (s.pixels.empty()) throw std::runtime_error(atlasName + "/" + s.name + ": empty picture");
+        const int w = s.pixels.width() + 2 * kPad, h = s.pixels.height() + 2 * kPad;
+        if (w > kMaxSide || h > kMaxSide) {
+            throw std::runtime_error(atlasName + "/" + s.name + ": " + std::to_string(s.pixels.width()) + "x" +
+                                     std::to_string(s.pixels.height()) + " is larger than an atlas");
+        }
+        cells.push_back({0, 0, w, h});
+    }
+    int width = 0, height = 0;
+    const auto layout = RectPacker::packTight(cells, kMaxSide, width, height);
+    if (!layout) {
+        throw std::runtime_error(atlasName + ": sprites do not fit one " + std::to_string(kMaxSide) + "x" +
+                                 std::to_string(kMaxSide) + " atlas; split the folder");
+    }
+    // Round up to a multiple of 4: some GPU upload paths like aligned rows.
+    sheet_ = Image((width + 3) / 4 * 4, (height + 3) / 4 * 4);
+    index_ = nlohmann::json{{"ppu", kPixelsPerUnit},
+                            {"size", {sheet_.width(), sheet_.height()}},
+                            {"sprites", nlohmann::json::object()}};
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        Sprite& s = sprites_[i];
+        const Rect& cell = (*layout)[i];
+        s.pixels.bleedColour(kPad + 2);
+        const int x = cell.x + kPad, y = cell.y + kPad;
+        sheet_.blitExtruded(s.pixels, x, y, kPad);
+        index_["sprites"][s.name] = {
+            {"x", x},
+            {"y", y},
+            {"w", s.pixels.width()},
+            {"h", s.pixels.height()},
+            {"pivot", {s.meta.pivot[0], s.meta.pivot[1]}},
+            {"border", {s.meta.border[0], s.meta.border[1], s.meta.border[2], s.meta.border[3]}},
+        };
+    }
+}
+
+void AtlasBuilder::write(const std::string& dir, const std::string& atlasName) const {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir);
+    const fs::path png = fs::path(dir) / (atlasName + ".png");
+    const fs::path json = fs::path(dir) / (atlasName + ".json");
+    const fs::path pngTmp = png.string() + ".tmp";
+    const fs::path jsonTmp = json.string() + ".tmp";
+    sheet_.save(pngTmp.string());
+    {
+        std::ofstream out(jsonTmp, std::ios::binary | std::ios::trunc);
+        out << index_.dump(1) << '\n';
+        if (!out) throw std::runtime_error(jsonTmp.string() + ": cannot write");
+    }
+    fs::rename(pngTmp, png);
+    fs::rename(jsonTmp, json);
+}
+
+}  // namespace lb::atlas

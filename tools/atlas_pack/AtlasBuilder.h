@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Image.h"
+#include "SpriteMeta.h"
+
+namespace lb::atlas {
+
+// Packs one folder's rendered sprites into one atlas picture plus its JSON index.
+class AtlasBuilder {
+public:
+    static constexpr int kMaxSide = 4096;   // largest atlas side the game loads
+    static constexpr int kPad = 2;          // extruded pixels around every sprite
+    static constexpr int kPixelsPerUnit = 108;
+
+    struct Sprite {
+        std::string name;  // file stem, unique within the atlas
+        Image pixels;
+        SpriteMeta meta;
+    };
+
+    void add(Sprite sprite);
+
+    // Packs everything added so far; throws std::runtime_error when a name repeats or the
+    // sprites do not fit one kMaxSide × kMaxSide sheet.
+    void build(const std::string& atlasName);
+
+    const Image& sheet() const { return sheet_; }
+    const nlohmann::json& index() const { return index_; }
+
+    // Writes <dir>/<atlasName>.png and .json, each through a temporary file so a failed bake
+    // never leaves half a file behind.
+    void write(const std::string& dir, const std::string& atlasName) const;
+
+private:
+    std::vector<Sprite> sprites_;
+    Image sheet_;
+    nlohmann::json index_;
+};
+
+}  // namespace lb::atlas

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+namespace lb::atlas {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    int right() const { return x + w; }
+    int bottom() const { return y + h; }
+};
+
+// MaxRects bin packer (best short side fit, global best choice at each step). Sizes are placed
+// as given, without rotation, so a sprite never turns sideways in the atlas.
+class RectPacker {
+public:
+    // Places every size in a bin of at most maxWidth × maxHeight. Returns one rectangle per
+    // input size, in input order, or nothing when they do not all fit.
+    static std::optional<std::vector<Rect>> pack(const std::vector<Rect>& sizes, int maxWidth, int maxHeight);
+
+    // Tries several bin widths up to `maxSide` and keeps the layout whose used bounding box
+    // has the smallest area; `outW`/`outH` get that box.
+    static std::optional<std::vector<Rect>> packTight(const std::vector<Rect>& sizes, int maxSide, int& outW,
+                                                      int& outH);
+
+private:
+    RectPacker(int width, int height);
+    std::optional<Rect> bestFor(int w, int h, int& shortSide, int& longSide) const;
+    void place(const Rect& r);
+    void prune();
+
+    std::vector<Rect> free_;  // maximal free rectangles, may overlap each other
+};
+
+}  // namespace lb::atlas
