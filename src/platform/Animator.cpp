@@ -74,13 +74,16 @@ void Animator::EnsureBound() {
 
 void Animator::Play(const std::string& name, float normalizedTime) {
     EnsureBound();
-    if (clip_) RestoreAnimated(*clip_);
-    clip_ = rig ? rig->FindClip(name) : nullptr;
-    if (!clip_) {
+    const Rig::Clip* next = rig ? rig->FindClip(name) : nullptr;
+    if (!next) {
+        // Nothing plays and the pose stays as it is (a dying boss keeps its stance).
         Log::Debug("animator on " + gameObject->name + ": no clip " + name);
+        clip_ = nullptr;
         time_ = 0;
         return;
     }
+    if (clip_) RestoreAnimated(*clip_);
+    clip_ = next;
     time_ = normalizedTime * clip_->length;
     Apply();
 }

@@ -82,6 +82,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Physics2D;  // delivers OnTriggerEnter2D
     using InvokeKey = std::string;  // bytes of the member-function pointer
     template <class M>
     static InvokeKey KeyOf(M method) {

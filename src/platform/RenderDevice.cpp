@@ -1,5 +1,7 @@
 #include "platform/RenderDevice.h"
 
+#include "platform/Png.h"
+
 namespace lb {
 
 void RenderDevice::FillRect(const Rect& s, Color c) {
@@ -8,6 +10,8 @@ void RenderDevice::FillRect(const Rect& s, Color c) {
     q.color = c;
     DrawQuad(q);
 }
+
+std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }
 
 void RenderDevice::DrawText(const TextRequest& req, Vec2 p, Color c) {
     const TextImage img = Text(req);

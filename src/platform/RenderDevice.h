@@ -93,6 +93,8 @@ public:
     // The frame drawn so far as RGBA rows, top to bottom. Valid between the end of drawing and
     // the present (end-of-frame routines). False when the device cannot read back.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+    // A PNG file of RGBA pixels (the plain writer of Png.h unless the device compresses better).
+    virtual std::string EncodePng(const uint8_t* rgba, int w, int h);
 };
 
 }  // namespace lb

@@ -1,0 +1,18 @@
+#include "platform/PlatformSystems.h"
+
+#include "platform/AudioFocus.h"
+#include "platform/Engine.h"
+#include "platform/Physics2D.h"
+
+namespace lb {
+
+void PlatformSystems::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine& e = Engine::Get();
+    e.AddSystem(&Physics2D::Get());
+    e.AddSystem(&AudioFocus::Get());
+}
+
+}  // namespace lb
