@@ -143,7 +143,7 @@ def star(cx, cy, ro, fill=GOLD, ri_f=0.5, stroke=OUT, sw=OW, highlight=True):
         # shadow: lower right arms
         lower = star_points(cx, cy, ro * 0.999, ro * ri_f)
         sh = [lower[2], lower[3], lower[4], lower[5], lower[6], (cx, cy)]
-        body += poly(sh, shade(fill), None)
+        body += poly(sh, "#f0a31c" if fill == GOLD else shade(fill), None)
         body += poly(pts, "none", stroke, sw)
         body += ellipse(cx - ro * 0.22, cy - ro * 0.3, ro * 0.16, ro * 0.09, light(fill, 0.6), None,
                         extra='transform="rotate(-30 %g %g)"' % (cx - ro * 0.22, cy - ro * 0.3))

@@ -183,7 +183,7 @@ def gem_pile(cx, base, n, spread, seed=3, size=22):
         w = (k - 1) * size * 1.5
         for i in range(k):
             x = cx - w / 2 + i * size * 1.5 + rnd.uniform(-3, 3)
-            col = GEM if rnd.random() < 0.7 else rnd.choice(["#ff5fa2", "#8ef06a", "#ffd23f"])
+            col = rnd.choice([GEM, GEM, "#5fe8ff", "#2cc4e8"])
             b += gem_shape(x, y + rnd.uniform(-3, 3), size * rnd.uniform(0.9, 1.1), col, OUT, 3)
     return b
 
@@ -269,9 +269,9 @@ def pouch(cx, base, s):
 def pack(n):
     """pack_1 .. pack_6: from a few gems to an overflowing chest."""
     if n == 1:
-        return gem_pile(100, 150, 3, 40, 1, 26)
+        return gem_pile(100, 140, 3, 56, 1, 36)
     if n == 2:
-        return gem_pile(100, 160, 7, 62, 2, 24)
+        return gem_pile(100, 156, 7, 84, 2, 32)
     if n == 3:
         return pouch(100, 168, 1.25)
     if n == 4:
@@ -310,7 +310,7 @@ for _k, _f in SUP.items():
     SPRITES["support_%s_grey" % _k] = (lambda f: lambda: greyed(128, 128, f()))(_f)
 SPRITES.update({
     "reward_gem": lambda: svg(160, 160, gem_big()),
-    "reward_gem_pile": lambda: svg(160, 160, gem_pile(80, 132, 10, 60, 4, 20)),
+    "reward_gem_pile": lambda: svg(160, 160, gem_pile(80, 128, 10, 78, 4, 27)),
     "reward_gift": lambda: svg(160, 160, gift_box()),
     "reward_unlock": lambda: svg(160, 160, unlock_drawing()),
     "reward_weapon": lambda: svg(160, 160, weapon_crate()),
@@ -321,3 +321,23 @@ SPRITES.update({
 })
 for _n in range(1, 7):
     SPRITES["pack_%d" % _n] = (lambda n: lambda: svg(200, 200, pack(n)))(_n)
+
+
+def gift_pack(n):
+    """Advert gift packs 1-4: a gift box with the supports it holds standing in front of it."""
+    contents = {1: ["grenade"], 2: ["poison", "freeze"], 3: ["big_bomb", "poison", "grenade"],
+                4: ["grenade", "freeze", "poison", "big_bomb"]}[n]
+    box = 0.8 + 0.04 * n
+    b = g(gift_box(), "translate(80 %g) scale(%g) translate(-80 -80)" % (84 - 2 * n, box))
+    k = len(contents)
+    size = {1: 74, 2: 66, 3: 60, 4: 54}[n]
+    for i, sup in enumerate(contents):
+        x = 80 + (i - (k - 1) / 2) * (size * 0.78)
+        y = 160 - size / 2 - 2
+        s = size / 128
+        b += g(SUP[sup](), "translate(%g %g) scale(%g) translate(-64 -64)" % (x, y, s))
+    return b
+
+
+for _n in range(1, 5):
+    SPRITES["gift_pack_%d" % _n] = (lambda n: lambda: svg(160, 160, gift_pack(n)))(_n)

@@ -103,15 +103,15 @@ def shotgun2barrel():
 
 def fn_p90():
     b = ""
-    # body with the thumbhole grip
-    body = ("M22 62 Q22 52 34 52 H232 L254 64 V86 H212 L196 114 Q190 120 182 118 L166 114 L178 86 H122 "
-            "L104 120 H50 Q26 120 22 96 Z")
-    b += part(body, BLACK)
-    b += path("M30 96 Q34 112 52 112 H98", "none", BLACK[1], 6)
-    b += ellipse(150, 100, 16, 10, "#1d1a24", None)
-    # thumb hole
-    b += part("M124 90 H170 L160 110 H116 Z", ("#1d1a24", "#1d1a24", "#1d1a24"), 3)
-    b += line(36, 58, 228, 58, BLACK[2], 3)
+    # body: rounded butt at the back, trigger grip at the front with the thumb hole cut through
+    body = ("M24 74 Q24 54 42 54 H232 L256 66 V86 H214 L200 116 Q196 124 186 122 L172 118 L180 98 "
+            "H126 L112 120 H54 Q26 120 24 98 Z")
+    hole = "M200 70 H236 Q242 70 240 76 L236 84 H204 Q198 84 198 78 Z"
+    b += '<path d="%s %s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        body, hole, BLACK[0], OUT, OW)
+    b += path("M32 98 Q36 112 54 112 H106", "none", BLACK[1], 6)
+    b += line(36, 60, 226, 60, BLACK[2], 3)
+    b += path("M204 88 Q206 96 212 96", "none", METAL[1], 4)
     # see-through magazine on top
     b += rect(40, 34, 194, 20, "#c9d2c6", 4, OUT, 3, 'opacity="0.95"')
     for x in range(46, 228, 9):
@@ -122,7 +122,6 @@ def fn_p90():
     b += circle(222, 29, 5, "#5cc8f5", OUT, 2)
     b += box(252, 68, 38, 10, METAL, 2)
     b += rect(286, 66, 8, 14, METAL[1], 2, OUT, 2.5)
-    b += part("M190 86 Q196 96 200 96 L204 86 Z", METAL, 2.5)
     return b
 
 

@@ -14,12 +14,16 @@ import ui_hud  # noqa: E402
 import ui_misc  # noqa: E402
 import icons_weapons  # noqa: E402
 import icons_items  # noqa: E402
+import icons_upgrades  # noqa: E402
+import title  # noqa: E402
+import ui_logo  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 ATLASES = {
-    "ui": [ui_panels, ui_buttons, ui_hud, ui_misc],
-    "icons": [icons_weapons, icons_items],
+    "ui": [ui_panels, ui_buttons, ui_hud, ui_misc, ui_logo],
+    "icons": [icons_weapons, icons_items, icons_upgrades],
+    "title": [title],
 }
 
 

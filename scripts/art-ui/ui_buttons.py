@@ -213,3 +213,8 @@ SPRITES = {"button_" + k: make_long(k) for k in COLOURS}
 SPRITES.update({"btn_" + k: make_round(k) for k in ROUND})
 SPRITES["btn_free_gem"] = free_gem_button
 SPRITES["btn_panel_switch"] = panel_switch
+
+
+# blank round faces for labels the engine draws (x2, counts)
+for _k, _c in (("green", GREEN), ("red", RED), ("yellow", YELLOW), ("wood", WOOD), ("grey", GREY)):
+    SPRITES["btn_round_" + _k] = (lambda c: lambda: round_button(c, ""))(_c)

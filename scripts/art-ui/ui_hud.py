@@ -70,8 +70,11 @@ def slider_wave_back():
 
 def zombie_head(S=80):
     """The wave slider's handle: a zombie head seen from the front."""
-    c = S / 2
-    sc = S / 80
+    return svg(S, S, g(zombie_head_shapes(), "scale(%g)" % (S / 80)))
+
+
+def zombie_head_shapes():
+    """A zombie head drawn in an 80x80 box."""
     b = path("M14 36 Q12 8 40 8 Q68 8 66 36 Q66 60 52 70 Q40 76 28 70 Q14 60 14 36 Z", ZOMBIE, OUT, OW)
     b += path("M18 44 Q22 64 34 70 Q22 70 16 56 Z", ZOMBIE_DARK, None)
     # torn ear and hair tufts
@@ -85,7 +88,7 @@ def zombie_head(S=80):
     b += path("M28 56 Q40 50 54 56 Q50 64 40 64 Q32 64 28 56 Z", "#4a1a1a", OUT, 3)
     b += path("M32 55 l3 5 l3 -6 l3 6 l3 -6 l3 5", "none", "#efe6d2", 2.5)
     b += path("M56 22 q4 6 0 10", "none", "#9b1b1b", 3)
-    return svg(S, S, g(b, "scale(%g)" % sc))
+    return b
 
 
 def slider_back():
@@ -117,8 +120,15 @@ def toggle(on):
     return svg(W, H, b)
 
 
-# ---- magazine displays: one per WEAPON member, 320x88, contents spanning the width ----
+# ---- magazine displays: one per WEAPON member, contents spanning the width. Drawn on a 320x88
+# grid and scaled to 264x72 so the display and its plate stay inside the left strip (x < 312 px)
+# where touches never aim.
 MW, MH = 320, 88
+SHELL_SCALE = 264 / 320
+
+
+def shell_svg(w, h, body, defs=""):
+    return svg(264, 72, g(body, "scale(%g)" % SHELL_SCALE), defs=defs)
 BRASS = ("#e0b040", "#a97f22", "#fbe08c")
 LEAD = "#8a8f96"
 SHELL_RED = ("#c8342a", "#952418", "#ee7b6c")
@@ -139,7 +149,7 @@ def shell_colt_python():
     b = ""
     for i in range(6):
         b += cartridge(14 + i * 50, 10, 42, 70)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shotgun_shell_up(x, y, w, h):
@@ -156,7 +166,7 @@ def shell_shotgun():
     b = ""
     for i in range(6):
         b += shotgun_shell_up(12 + i * 50, 8, 44, 74)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shotgun_shell_side(x, y, w, h):
@@ -174,7 +184,7 @@ def shotgun_shell_side(x, y, w, h):
 
 
 def shell_shotgun2barrel():
-    return svg(MW, MH, shotgun_shell_side(10, 18, 145, 52) + shotgun_shell_side(165, 18, 145, 52))
+    return shell_svg(MW, MH, shotgun_shell_side(10, 18, 145, 52) + shotgun_shell_side(165, 18, 145, 52))
 
 
 def shell_fn_p90():
@@ -187,7 +197,7 @@ def shell_fn_p90():
         b += rect(x, 50, 8, 12, "#9aa0a6", 2, OUT, 2)
     b += rect(14, 26, 292, 10, "#ffffff", 5, None, 0, 'opacity="0.35"')
     b += rect(2, 12, 24, 68, "#6f6b5c", 6, OUT, OW) + rect(294, 12, 24, 68, "#6f6b5c", 6, OUT, OW)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_ak47():
@@ -200,9 +210,10 @@ def shell_ak47():
         b += path("M%g %g L%g %g" % (x, 20 - i * 0.3 + (i * i) * 0.2, x - 4, 58 - i * 0.4 + (i * i) * 0.15),
                   "none", "#7a3f18", 4)
     b += path("M20 25 Q160 14 300 43", "none", "#dc8c4c", 4)
-    # rounds peeking at the feed lips (left)
-    b += cartridge_side(2, 6, 40, 16)
-    return svg(MW, MH, b)
+    # steel feed lips at the left end and the base plate at the right
+    b += path("M6 18 L22 16 L20 62 L4 62 Z", "#6b7078", OUT, 3)
+    b += path("M300 36 L314 40 L304 82 L292 78 Z", "#6b7078", OUT, 3)
+    return shell_svg(MW, MH, b)
 
 
 def cartridge_side(x, y, w, h):
@@ -221,9 +232,10 @@ def shell_m16():
         b += line(x, 28 + i * 0.8, x, 62 + i * 1.2, "#555b62", 3)
     b += rect(286, 22, 28, 60, "#24272b", 5, OUT, OW)
     b += path("M14 28 L286 33", "none", "#6a717a", 3)
-    for i in range(6):
-        b += cartridge_side(14 + i * 44, 8, 42, 16)
-    return svg(MW, MH, b)
+    # the top round sitting in the feed lips
+    b += cartridge_side(12, 10, 46, 16)
+    b += path("M8 22 L60 23", "none", OUT, 3)
+    return shell_svg(MW, MH, b)
 
 
 def shell_m134():
@@ -238,7 +250,7 @@ def shell_m134():
     for i in range(19):
         b += circle(16 + i * 16, 59, 5, "#2b2e33", None)
     b += line(10, 49, 310, 49, "#6e757e", 3)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_firegun():
@@ -252,7 +264,7 @@ def shell_firegun():
     b += path("M160 22 Q176 40 168 58 Q162 70 150 64 Q140 56 148 44 Q150 52 156 50 Q150 38 160 22 Z",
               FIRE, OUT, 3)
     b += path("M156 46 Q164 54 158 62 Q150 60 152 54 Z", FIRE_DARK, None)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def rocket_up(x, y, w, h):
@@ -271,7 +283,7 @@ def shell_bazoka():
     b = ""
     for i in range(4):
         b += rocket_up(28 + i * 76, 6, 38, 74)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def shell_stun_gun():
@@ -282,15 +294,15 @@ def shell_stun_gun():
         b += rect(16 + i * 57, 22, 48, 46, "#5cc8f5", 5, OUT, 3)
         b += rect(20 + i * 57, 26, 40, 10, "#a8e6ff", 4, None)
     b += outlined(path("M160 18 L140 50 H156 L148 74 L176 38 H160 L170 18 Z", "#ffe36b", None), 6)
-    return svg(MW, MH, b)
+    return shell_svg(MW, MH, b)
 
 
 def magazine_panel():
     """Wooden plate behind the magazine display in the left HUD strip."""
-    W, H = 360, 120
+    W, H = 296, 100
     b = rect(3, 3, W - 6, H - 6, PLANK, 14, OUT, OW)
-    b += rect(14, 14, W - 28, H - 28, "#3a2614", 8, OUT, 3)
-    b += nail(14, 14, 5) + nail(W - 14, 14, 5) + nail(14, H - 14, 5) + nail(W - 14, H - 14, 5)
+    b += rect(12, 12, W - 24, H - 24, "#3a2614", 8, OUT, 3)
+    b += nail(12, 12, 4.5) + nail(W - 12, 12, 4.5) + nail(12, H - 12, 4.5) + nail(W - 12, H - 12, 4.5)
     return svg(W, H, b, border=(24, 24, 24, 24))
 
 

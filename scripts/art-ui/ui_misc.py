@@ -57,18 +57,20 @@ LW, LH = 160, 170
 
 
 def level_face(stars=-1, locked=False):
-    face = "#8f8f8f" if locked else PLANK
-    rim = "#5e5e5e" if locked else PLANK_EDGE
-    b = rect(6, 12, LW - 12, LH - 22, shade(rim, 0.8), 26, OUT, OW)
-    b += rect(6, 6, LW - 12, LH - 22, rim, 26, OUT, OW)
-    b += rect(18, 18, LW - 36, LH - 48, face, 16, OUT, 3)
-    b += rect(28, 24, LW - 56, 12, light(face, 0.3), 6, None, 0, 'opacity="0.7"')
+    """Level button: a plate for the engine-drawn number, three star spots on the rim below."""
+    face = "#5f6569" if locked else PLANK
+    rim = "#3f4447" if locked else PLANK_EDGE
+    b = rect(6, 12, LW - 12, LH - 16, shade(rim, 0.8), 26, OUT, OW)
+    b += rect(6, 6, LW - 12, LH - 16, rim, 26, OUT, OW)
+    b += rect(20, 18, LW - 40, 98, face, 16, OUT, 3)
+    b += line(34, 26, LW - 34, 26, light(face, 0.25), 4)
+    b += line(30, 108, LW - 30, 108, shade(face, 0.8), 5)
     if locked:
-        # cracks on the stone and a padlock at the bottom
-        b += path("M30 40 l14 12 l-4 14 M128 108 l-12 -10 l4 -12", "none", "#6c6c6c", 3)
-        b += padlock(80, 128, 0.62)
+        # cracks on the stone and a padlock on the rim
+        b += path("M30 40 l14 12 l-4 14 M128 96 l-12 -10 l4 -12", "none", "#4a4f52", 3)
+        b += padlock(80, 136, 0.55)
     else:
-        sp = [(44, 134, 17), (80, 128, 20), (116, 134, 17)]
+        sp = [(44, 140, 17), (80, 136, 20), (116, 140, 17)]
         for i, (x, y, r) in enumerate([sp[0], sp[2], sp[1]]):
             idx = [0, 2, 1][i]
             b += star(x, y, r, GOLD, 0.5, OUT, 3) if idx < stars else star_slot(x, y, r, 3)
@@ -128,8 +130,16 @@ def checkin_day(kind):
         b += sparkle(CW - 22, 20, 14) + sparkle(22, CH - 30, 10)
     if kind == "claimed":
         b += rect(16, 58, CW - 32, CH - 86, "#1d1a24", 12, None, 0, 'opacity="0.18"')
-        b += g(check_shape(), "translate(%g %g) scale(1.3)" % (CW / 2 - 52, CH / 2 - 40))
     return svg(CW, CH, b)
+
+
+def claimed_tick():
+    """Stamp laid over the reward icon of a day already taken."""
+    S = 100
+    b = circle(50, 52, 44, GREEN[1], OUT, OW) + circle(50, 49, 40, GREEN[0], None)
+    b += circle(50, 49, 32, "none", light(GREEN[0], 0.4), 3)
+    b += outlined(path("M30 50 L44 64 L70 34", "none", CREAM, 10), 8)
+    return svg(S, S, b)
 
 
 def check_shape():
@@ -213,7 +223,7 @@ def difficulty_button(kind, locked=False):
     for dx, dy in offs:
         b += skull(58 + dx, 50 + dy, sc)
     if locked:
-        b += padlock(W - 44, 50, 0.6)
+        b += padlock(58, 56, 0.66)
     return svg(W, H, b, border=(110, 40, 60, 40))
 
 
@@ -310,6 +320,7 @@ SPRITES = {
     "checkin_day_claimable": lambda: checkin_day("claimable"),
     "checkin_day_claimed": lambda: checkin_day("claimed"),
     "checkin_note": note_marker,
+    "checkin_tick": claimed_tick,
     "check": check,
     "cross": cross,
     "pip_on": lambda: pip(True),
@@ -338,3 +349,30 @@ for _n in range(4):
     SPRITES["stars_%d" % _n] = (lambda n: lambda: stars_strip(n))(_n)
 for _n in range(1, 8):
     SPRITES["level_badge_%d" % _n] = (lambda n: lambda: level_badge(n))(_n)
+
+
+def tutorial_hand():
+    """Pointing hand of the tutorial steps; the fingertip is the pivot."""
+    W, H = 140, 170
+    b = path("M52 12 Q64 0 76 12 V74 Q92 64 104 76 Q118 70 126 86 Q140 84 138 104 V124 Q138 160 100 166 "
+             "H70 Q46 164 34 140 L12 100 Q6 86 20 82 Q30 80 40 94 L52 110 Z", "#ffe0bd", OUT, OW)
+    b += path("M76 74 V100 M104 76 V104 M126 86 V106", "none", "#e0b48e", 4)
+    b += path("M36 142 Q50 160 70 160 H98 Q126 158 132 130", "none", "#e8c09a", 6)
+    b += rect(60, 160, 64, 10, "#5cc8f5", 3, OUT, 3)
+    b += ellipse(60, 22, 5, 8, "#fff3e4", None)
+    return svg(W, H, b, pivot=(0.457, 1.0))
+
+
+def tutorial_spot():
+    """Pulsing highlight drawn under the spot a tutorial step waits for."""
+    S = 220
+    defs = ('<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0.55" stop-color="#fff3a0" stop-opacity="0"/>'
+            '<stop offset="0.8" stop-color="#fff3a0" stop-opacity="0.7"/><stop offset="1" stop-color="#ffd23f" stop-opacity="0"/>'
+            '</radialGradient>')
+    b = '<circle cx="110" cy="110" r="108" fill="url(#s)"/>'
+    b += circle(110, 110, 84, "none", GOLD, 6, 'stroke-dasharray="26 14"')
+    return svg(S, S, b, defs=defs)
+
+
+SPRITES["tutorial_hand"] = tutorial_hand
+SPRITES["tutorial_spot"] = tutorial_spot

@@ -197,7 +197,6 @@ def gem_board():
     b += gem_shape(44, 46, 34)
     # plus badge
     b += circle(W - 38, 44, 28, GREEN[0], OUT, OW)
-    b += path("M%g 60 a26 26 0 0 0 26 -14" % (W - 64), "none", GREEN[1], 6)
     b += outlined(rect(W - 52, 40, 28, 9, CREAM, 2, None) + rect(W - 42.5, 30, 9, 28, CREAM, 2, None), 7)
     return svg(W, H, b)
 

@@ -4,9 +4,10 @@
 // Boxes turn with the object's rotation; circles take the larger of the two scale factors.
 //
 // A collider takes part in physics while its object is active and it is enabled. When a pair in
-// which at least one collider is a trigger begins to overlap, every component of both objects gets
-// OnTriggerEnter2D(other) once, in the physics step; it fires again only after they have
-// separated, or after one of them was deactivated and came back.
+// which at least one collider is a trigger begins to overlap, every component of both objects
+// (enabled or not) gets OnTriggerEnter2D(other) once, in the physics step: first the object of the
+// older collider, then the other. It fires again only after they have separated, or after one of
+// them was deactivated and came back. Colliders of the same object never pair.
 #include <cstdint>
 
 #include "platform/Component.h"

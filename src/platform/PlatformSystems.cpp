@@ -2,6 +2,7 @@
 
 #include "platform/AudioFocus.h"
 #include "platform/Engine.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Physics2D.h"
 
 namespace lb {
@@ -13,6 +14,7 @@ void PlatformSystems::Install() {
     Engine& e = Engine::Get();
     e.AddSystem(&Physics2D::Get());
     e.AddSystem(&AudioFocus::Get());
+    e.AddSystem(&MainThreadQueue::Get());
 }
 
 }  // namespace lb
