@@ -77,7 +77,6 @@ class DemoClick : public Component {
 public:
     AudioSource* audio = nullptr;
     const AudioClip* click = nullptr;
-    TextLabel* hint = nullptr;
 
 protected:
     void Update(float) override {
@@ -85,8 +84,10 @@ protected:
         Camera* cam = Camera::main();
         if (!cam) return;
         const Vec2 at = cam->ScreenToWorldPoint(Input::pointerPosition());
-        if (audio && click) audio->PlayOneShot(click);
-        if (hint) hint->text = click ? "Click to play a sound" : "Click to play a sound (no sound baked yet)";
+        if (audio && click)
+            audio->PlayOneShot(click);
+        else
+            Log::Debug("demo: no click sound (Sounds/ui_click_next is not baked)");
         GameObject* o = GameObject::Create("Burst");
         o->transform.localPosition = {at, -1};
         auto* r = o->AddComponent<SpriteRenderer>();
@@ -145,13 +146,12 @@ void BuildDemoScene() {
     Place("StartTarget", "battlefield/start_target", {2, -1, 0}, SortingLayer::Default, 1);
 
     Label("Title", "Last Barricade", Font::Title(), 1.3f, {0, 3.2f}, Color::Hex(0xffd23f));
-    TextLabel* hint = Label("Hint", "Click to play a sound", Font::Body(), 0.38f, {0, 2.2f}, Color::Hex(0xf2dfb4));
+    Label("Hint", "Click to play a sound", Font::Body(), 0.38f, {0, 2.2f}, Color::Hex(0xf2dfb4));
 
     GameObject* ctl = GameObject::Create("Demo");
     auto* click = ctl->AddComponent<DemoClick>();
     click->audio = ctl->AddComponent<AudioSource>();
     click->click = Resources::Load<AudioClip>("Sounds/ui_click_next");
-    click->hint = hint;
 }
 
 }  // namespace lb

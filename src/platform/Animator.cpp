@@ -39,10 +39,8 @@ V Sample(const std::vector<Rig::Key<V>>& keys, float t) {
 
 void Animator::Awake() {
     EnsureBound();
-    if (!rig) return;
-    // The rules for the parameters' initial values pick the first clip, if any.
-    for (const auto& rule : rig->states())
-        if (!clip_ && rule.value == GetInteger(rule.param)) ApplyRules(rule.param, rule.value, rule.isBool);
+    // A builder may already have chosen a clip.
+    if (rig && !clip_ && !rig->defaultClip().empty()) Play(rig->defaultClip(), 0);
 }
 
 void Animator::Rebind() {
@@ -74,13 +72,16 @@ void Animator::EnsureBound() {
 
 void Animator::Play(const std::string& name, float normalizedTime) {
     EnsureBound();
-    if (clip_) RestoreAnimated(*clip_);
-    clip_ = rig ? rig->FindClip(name) : nullptr;
-    if (!clip_) {
+    const Rig::Clip* next = rig ? rig->FindClip(name) : nullptr;
+    if (!next) {
+        // Nothing plays and the pose stays as it is (a dying boss keeps its stance).
         Log::Debug("animator on " + gameObject->name + ": no clip " + name);
+        clip_ = nullptr;
         time_ = 0;
         return;
     }
+    if (clip_) RestoreAnimated(*clip_);
+    clip_ = next;
     time_ = normalizedTime * clip_->length;
     Apply();
 }

@@ -359,7 +359,7 @@ void Engine::ProcessSceneLoad() {
         if (r->activeInHierarchy()) r->PropagateActivation(false);
     for (GameObject* r : roots) MarkDestroyed(r);
     FlushDestroyed();
-    for (EngineSystem* s : systems_) s->OnSceneUnloaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded();
     Time::timeScale_ = 1;
     sceneName_ = name;
     auto it = SceneTable().find(name);
@@ -401,8 +401,9 @@ bool Engine::RunFrame() {
     }
     StepRoutines(false);
     StepInvokes();
-    for (EngineSystem* s : systems_) s->OnPhysics();
-    for (EngineSystem* s : systems_) s->OnRender();
+    // Index loops: a system may register another one during its step.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysics();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     ++endOfFramePhases_;
     inEndOfFrame_ = true;
     StepRoutines(true);

@@ -50,7 +50,17 @@ void RenderSystem::RequestCapture(CaptureFn done) { captures_.push_back(std::mov
 
 void RenderSystem::OnRender() {
     Backend* b = Engine::Get().backend();
-    if (RenderDevice* dev = b ? b->renderDevice() : nullptr) Render(*dev);
+    if (RenderDevice* dev = b ? b->renderDevice() : nullptr) {
+        Render(*dev);
+        return;
+    }
+    // Nothing is drawn, so nothing can be captured: answer the requests now rather than never.
+    if (!captures_.empty()) {
+        std::vector<CaptureFn> pending;
+        pending.swap(captures_);
+        capturePixels_.clear();
+        for (auto& fn : pending) fn(capturePixels_, 0, 0);
+    }
 }
 
 void RenderSystem::SortRenderers() {

@@ -35,7 +35,8 @@ public:
 
     // ---- capture ------------------------------------------------------------------------------
     // After the drawing of the current (or next) frame, before it is shown, reads the frame back
-    // and hands it over; `done` gets an empty buffer when the device cannot read back.
+    // and hands it over; `done` gets an empty buffer when the device cannot read back or there
+    // is no device (then at this frame's render step).
     using CaptureFn = std::function<void(const std::vector<uint8_t>& rgba, int w, int h)>;
     void RequestCapture(CaptureFn done);
 

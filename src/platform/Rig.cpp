@@ -25,9 +25,15 @@ const Sprite* Rig::SpriteKey::Resolve() const {
 
 namespace {
 
-Vec2 ReadVec2(const json& j, Vec2 fallback) {
-    if (!j.is_array()) return fallback;
+Vec2 ReadVec2(const json& obj, const char* key, Vec2 fallback) {
+    if (!obj.contains(key)) return fallback;
+    const json& j = obj.at(key);
     return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
+
+// The member `key`, or an empty document of the same kind as `empty`.
+const json& Member(const json& obj, const char* key, const json& empty) {
+    return obj.contains(key) ? obj.at(key) : empty;
 }
 
 // Keys are [time, values…]; sorted by time after reading so that sampling can search.
@@ -47,14 +53,16 @@ std::shared_ptr<Rig> Rig::Parse(const std::string& name, const std::string& text
     rig->name_ = name;
     try {
         const json doc = json::parse(text);
-        for (const auto& p : doc.value("parts", json::array())) {
+        const json noList = json::array(), noMap = json::object();
+        if (!doc.is_object()) throw std::runtime_error("a rig is a JSON object");
+        for (const auto& p : Member(doc, "parts", noList)) {
             Part part;
             part.name = p.at("name").get<std::string>();
             part.parent = p.value("parent", std::string());
             part.sprite = p.value("sprite", std::string());
-            part.pos = ReadVec2(p.value("pos", json()), {0, 0});
+            part.pos = ReadVec2(p, "pos", {0, 0});
             part.rot = p.value("rot", 0.f);
-            part.scale = ReadVec2(p.value("scale", json()), {1, 1});
+            part.scale = ReadVec2(p, "scale", {1, 1});
             part.order = p.value("order", 0);
             if (rig->FindPart(part.name) >= 0) throw std::runtime_error("part " + part.name + " appears twice");
             rig->parts_.push_back(std::move(part));
@@ -67,12 +75,12 @@ std::shared_ptr<Rig> Rig::Parse(const std::string& name, const std::string& text
             for (const Part* q = &p; !q->parent.empty(); q = &rig->parts_[static_cast<size_t>(rig->FindPart(q->parent))])
                 if (++steps > rig->parts_.size()) throw std::runtime_error("part " + p.name + " is its own ancestor");
         }
-        for (const auto& [clipName, c] : doc.value("clips", json::object()).items()) {
+        for (const auto& [clipName, c] : Member(doc, "clips", noMap).items()) {
             Clip clip;
             clip.name = clipName;
             clip.length = c.value("length", 0.f);
             clip.loop = c.value("loop", false);
-            for (const auto& [partName, t] : c.value("tracks", json::object()).items()) {
+            for (const auto& [partName, t] : Member(c, "tracks", noMap).items()) {
                 Track track;
                 track.part = rig->FindPart(partName);
                 if (track.part < 0) throw std::runtime_error("clip " + clipName + " animates unknown part " + partName);
@@ -100,7 +108,7 @@ std::shared_ptr<Rig> Rig::Parse(const std::string& name, const std::string& text
             }
             rig->clips_.emplace(clipName, std::move(clip));
         }
-        for (const auto& s : doc.value("states", json::array())) {
+        for (const auto& s : Member(doc, "states", noList)) {
             StateRule rule;
             rule.param = s.at("param").get<std::string>();
             const json& eq = s.at("equals");
@@ -108,6 +116,10 @@ std::shared_ptr<Rig> Rig::Parse(const std::string& name, const std::string& text
             rule.value = rule.isBool ? (eq.get<bool>() ? 1 : 0) : eq.get<int>();
             rule.clip = s.at("clip").get<std::string>();
             rig->states_.push_back(std::move(rule));
+        }
+        if (doc.contains("default")) {
+            rig->defaultClip_ = doc.at("default").get<std::string>();
+            if (!rig->FindClip(rig->defaultClip_)) throw std::runtime_error("default clip " + rig->defaultClip_ + " does not exist");
         }
     } catch (const std::exception& e) {
         error = e.what();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "AudioTestFiles.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
 namespace lb::test {
@@ -100,6 +102,56 @@ TEST_F(AudioSdlTest, WithoutASoundDeviceItRunsSilentlyAndSaysSoOnce) {
     EXPECT_NE(device.PlayEffect(*shot, 1, false), kNoVoice);
     device.StopMusic();
     EXPECT_FALSE(device.IsMusicPlaying());
+}
+
+// The baked clips: every one loads by its path, and the length read from its header is the one the
+// mixer decodes.
+TEST_F(AudioSdlTest, BakedClipsLoadWithTheLengthTheMixerDecodes) {
+    const char* assets = std::getenv("LB_ASSET_DIR");
+    if (!assets || !fs::is_directory(fs::path(assets) / "sounds")) GTEST_SKIP() << "no baked assets";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.open());
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+    const double bytesPerSecond = freq * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+
+    const fs::path oldRoot = Resources::assetRoot();
+    Resources::SetAssetRoot(assets);
+    Resources::Clear<AudioClip>();
+    AudioClip::InstallLoader();
+    int checked = 0;
+    for (const char* folder : {"sounds", "music"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(assets) / folder)) {
+            if (entry.path().extension() != ".ogg") continue;
+            const std::string path = std::string(folder[0] == 's' ? "Sounds/" : "Music/") + entry.path().stem().string();
+            AudioClip* clip = Resources::Load<AudioClip>(path);
+            ASSERT_NE(clip, nullptr) << path;
+            double decoded = 0;
+            if (folder[0] == 's') {
+                Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
+                ASSERT_NE(chunk, nullptr) << path;
+                decoded = chunk->alen / bytesPerSecond;
+                Mix_FreeChunk(chunk);
+                EXPECT_NE(device.PlayEffect(*clip, 0, false), kNoVoice) << path;
+            } else {
+                Mix_Music* music = Mix_LoadMUS(entry.path().c_str());
+                ASSERT_NE(music, nullptr) << path;
+                decoded = Mix_MusicDuration(music);
+                Mix_FreeMusic(music);
+                device.PlayMusic(*clip, 0, false);
+                EXPECT_TRUE(device.IsMusicPlaying()) << path;
+            }
+            EXPECT_GT(clip->duration(), 0.f) << path;
+            EXPECT_NEAR(clip->duration(), decoded, 0.02) << path;
+            ++checked;
+        }
+    }
+    device.StopMusic();
+    Resources::Clear<AudioClip>();
+    Resources::SetAssetRoot(oldRoot);
+    EXPECT_GE(checked, 45 + 4);
 }
 
 }  // namespace
