@@ -153,7 +153,8 @@ void UiInput::PointerMove(Vec2 p) {
             pressed_ = nullptr;
             s->OnPressCancelled();
         }
-        if (scroll_) scroll_->BeginDrag(p);
+        // From the press point, so the content catches up with the finger.
+        if (scroll_) scroll_->BeginDrag(pressAt_);
     }
     if (dragging_ && scroll_) scroll_->Drag(p);
     if (UiSelectable* s = pressed_) s->OnPointerMove(p, SelectableAt(p) == s);

@@ -41,23 +41,24 @@ protected:
         return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     }
 
-    // ---- gestures (window pixels) -------------------------------------------------------------
+    // ---- gestures (window pixels), each one frame ------------------------------------------------
     void Press(Vec2 at) {
-        backend.PressPointer(at);
+        input->PressPointer(at);
         Frames(1);
     }
     void MoveTo(Vec2 at) {
-        backend.MovePointer(at);
+        input->MovePointer(at);
         Frames(1);
     }
     void Release() {
-        backend.ReleasePointer();
+        input->ReleasePointer();
         Frames(1);
     }
     void Tap(Vec2 at) {
         Press(at);
         Release();
     }
+    HeadlessBackend* input = &backend;  // the backend the gestures script
 };
 
 }  // namespace lb::test
