@@ -53,32 +53,30 @@ void BuildPoster(GameObject* root, HouseAdOverlay* ad) {
 void BuildVideo(GameObject* root, HouseAdOverlay* ad) {
     Transform* t = &root->transform;
     overlay::Dimmer(t, Color::Hex(0x0b0b0f));
-    const Vec2 centre{0, 30};
+    const Vec2 centre{0, 20};
     // The picture, clipped to the screen inside the frame, drifts nearer while it plays.
     UiRect* screen = UiRect::Create("Screen", t);
-    screen->Center(centre, {1440, 810});
+    screen->Center(centre, {1400, 788});
     screen->gameObject->AddComponent<RectMask>();
     Image* scene = overlay::Picture(&screen->gameObject->transform, "Scene", "title/ad_video_scene", {0, 0},
-                                    {1440, 810});
+                                    {1400, 788});
     ad->tranScene = &scene->gameObject->transform;
-    Image* frame = overlay::Panel(t, "Frame", "title/ad_video_frame", centre, {1520, 890});
+    Image* frame = overlay::Panel(t, "Frame", "title/ad_video_frame", centre, {1480, 868});
     frame->raycastTarget = false;
 
-    ad->txtCountdown = overlay::Label(t, "Countdown", "", true, 60, {-420, 502}, {900, 72}, overlay::kGold,
+    ad->txtCountdown = overlay::Label(t, "Countdown", "", true, 60, {-420, 496}, {900, 72}, overlay::kGold,
                                       TextAlign::Left);
     ad->txtCountdown->outlineWidth = 3;
-    AdTag(t, {820, 502});
+    AdTag(t, {820, 496});
 
-    Image* back = overlay::Picture(t, "ProgressBack", "title/loading_back", {-150, -462}, {900, 64});
+    Image* back = overlay::Picture(t, "ProgressBack", "title/loading_back", {-160, -482}, {900, 64});
     ad->imaProgress = overlay::Picture(&back->gameObject->transform, "ProgressFill", "title/loading_fill", {0, 0},
                                        {872, 36});
     ad->imaProgress->type = Image::Type::Filled;
     ad->imaProgress->fillAmount = 0;
-    ad->buSkip = overlay::LongButton(t, "Skip", "ui/button_red", "SKIP", {690, -462}, {240, 104}, [ad] {
+    ad->buSkip = overlay::LongButton(t, "Skip", "ui/button_red", "SKIP - NO REWARD", {700, -482}, {400, 96}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Skipped);
     });
-    overlay::Label(&ad->buSkip->gameObject->transform, "SkipNote", "no reward", false, 24, {0, -70}, {300, 30},
-                   overlay::kCream);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
     GameObject* root = overlay::CreateRoot(kStoreDialogName);
     Transform* body = PopupFrame(root, "SANDBOX STORE", {1000, 640});
 
-    if (!product.icon.empty()) overlay::Picture(body, "Icon", product.icon, {-300, 50}, {200, 200});
-    overlay::Label(body, "Name", product.title, true, 72, {110, 120}, {560, 90}, overlay::kInk, TextAlign::Left);
+    if (!product.icon.empty()) overlay::Picture(body, "Icon", product.icon, {-290, 40}, {200, 200});
+    overlay::Label(body, "Name", product.title, true, 72, {110, 125}, {580, 90}, overlay::kInk, TextAlign::Left);
     if (!product.detail.empty())
-        overlay::Label(body, "Detail", product.detail, false, 40, {110, 45}, {560, 56}, overlay::kInk, TextAlign::Left);
-    Image* tag = overlay::Panel(body, "Price", "ui/price_tag", {30, -30}, {240, 64});
+        overlay::Label(body, "Detail", product.detail, false, 32, {110, 55}, {580, 50}, overlay::kInk, TextAlign::Left);
+    Image* tag = overlay::Panel(body, "Price", "ui/price_tag", {-60, -20}, {240, 64});
     overlay::Label(&tag->gameObject->transform, "Text", product.price.empty() ? "FREE" : product.price, true, 44,
                    {30, 2}, {160, 60}, Color::White());
     overlay::Label(body, "Note", "Test purchase: no money is taken.", false, 34, {0, -125}, {860, 50},
