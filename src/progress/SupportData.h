@@ -30,6 +30,11 @@ public:
     // Binds the definition to the player record: its entry for this support, else a copy of
     // ORIGINAL_DATA appended to the record. Run only by TheWeaponManager::Init.
     void Init();
+
+    // Effective values with the active upgrades of this support; damage truncated towards zero.
+    float GetTime() const;
+    float GetRange() const;
+    int GetDamage() const;
 };
 
 }  // namespace lb
