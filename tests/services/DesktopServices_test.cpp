@@ -254,6 +254,21 @@ TEST_F(SandboxStoreTest, PendingPurchaseIsKeptOnDiskAndDeliveredAtTheNextStart) 
     EXPECT_FALSE(fs::exists(PendingFile()));
 }
 
+TEST_F(SandboxStoreTest, SecondPurchaseWhileTheDialogIsOpenIsRefused) {
+    InstallSandbox();
+    StartGame();
+    Frames(2);
+    iap->BuyProduct(KIND_OF_IAP::pack_1);
+    iap->BuyProduct(KIND_OF_IAP::pack_3);
+    Frames(2);
+    EXPECT_TRUE(Log::Contains("PurchaseFailureReason: ExistingPurchasePending"));
+    EXPECT_EQ(TextAt(kStoreDialogName, "Frame/Name"), data->GetIAPConfigFile(KIND_OF_IAP::pack_1)->strProductName);
+    const int gems = data->thisPlayerData.iGem;
+    ButtonAt(kStoreDialogName, "Frame/Buy")->Click();
+    Frames(2);
+    EXPECT_EQ(data->thisPlayerData.iGem, gems + data->GetIAPConfigFile(KIND_OF_IAP::pack_1)->iValueToAdd);
+}
+
 class LocalGameServiceTest : public DesktopTest {
 protected:
     std::string BoardFile() const { return (root / "data" / LocalGameService::kFileName).string(); }
