@@ -12,8 +12,9 @@ build: deps
 	@cmake --preset release $(BUILD_TYPE_FLAGS) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# Without a display the game says so in one line (exit 1); make adds nothing of its own then.
 play: build
-	@./build/release/last-barricade $(ARGS)
+	@./build/release/last-barricade $(ARGS); status=$$?; [ $$status -eq 0 ] || [ $$status -eq 1 ] || exit $$status
 
 test: build
 	@ctest --preset release -j $(JOBS)
@@ -31,7 +32,8 @@ fuzz:
 	@bash scripts/install-deps.sh --fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 tests/fuzz/corpus
+	@mkdir -p build/fuzz/corpus
+	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
 
 art: build
 	@cmake --build --preset release --target contact_sheet

@@ -20,6 +20,8 @@ public:
     App& operator=(const App&) = delete;
 
     static const char* Version();
+    // LB_ASSET_DIR, else assets/ beside the executable.
+    static std::string DefaultAssetRoot();
     // The scene the game opens on. Until the title screen exists this is the demo scene.
     static const char* FirstScene() { return "Demo"; }
     // Registers every scene the game knows (builders come with the features).
@@ -31,6 +33,8 @@ public:
 private:
     bool SetUpStorage();
     void SetUpResources();
+    // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
+    int LoadContent();
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
     void ShutDown();
