@@ -49,7 +49,11 @@ const char* App::Version() { return LB_VERSION; }
 
 void App::RegisterScenes() {
     lb::RegisterScenes();
-    Engine::RegisterScene("Demo", BuildDemoScene);
+    // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
+    Engine::RegisterScene("Demo", [] {
+        BootPersistentManagers();
+        BuildDemoScene();
+    });
 }
 
 bool App::SetUpStorage() {
