@@ -9,6 +9,7 @@
 
 #include "app/DemoScene.h"
 #include "content/services/PlatformServiceSetup.h"
+#include "content/services/ServiceManagers.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
@@ -51,6 +52,7 @@ const char* App::Version() { return LB_VERSION; }
 
 void App::RegisterScenes() {
     lb::RegisterScenes();
+    RegisterServiceManagers();
     // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
     Engine::RegisterScene("Demo", [] {
         BootPersistentManagers();

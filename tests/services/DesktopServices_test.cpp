@@ -7,6 +7,7 @@
 
 #include "ServicesFixture.h"
 #include "content/services/HouseAdOverlay.h"
+#include "content/services/PlatformServiceSetup.h"
 #include "content/services/ServiceDialogs.h"
 #include "content/services/ShareNotice.h"
 #include "framework/TheSoundManager.h"
@@ -172,6 +173,38 @@ TEST_F(DesktopTest, NetworkAWithoutFillLeavesInterstitialsToB) {
     ButtonAt("HouseAdOverlay B", "Close")->Click();
     Frames(2);
     EXPECT_TRUE(adEvents.empty());  // B's plain advert reports nothing
+}
+
+TEST_F(DesktopTest, ServicesSettingPicksTheSetAndHeadlessRunsNeverGetTheDesktopOnes) {
+    const std::vector<std::tuple<std::string, bool, ServiceChoice>> cases = {
+        {"", false, ServiceChoice::Desktop},          {"desktop", false, ServiceChoice::Desktop},
+        {"scripted", false, ServiceChoice::Scripted}, {"none", false, ServiceChoice::None},
+        {"bogus", false, ServiceChoice::Desktop},     {"", true, ServiceChoice::Scripted},
+        {"desktop", true, ServiceChoice::Scripted},   {"none", true, ServiceChoice::None},
+    };
+    for (const auto& [value, headless, expected] : cases) {
+        Settings::SetString(kServicesSettingKey, value);
+        EXPECT_EQ(ChosenServices(headless), expected) << value << (headless ? " headless" : "");
+    }
+}
+
+TEST_F(DesktopTest, DesktopSetIsInstalledWithTheShopsPacksAndRemovedWhole) {
+    InstallDesktopServices();
+    ASSERT_NE(PlatformServices::adNetwork(AdNetworkSlot::A), nullptr);
+    ASSERT_NE(PlatformServices::adNetwork(AdNetworkSlot::B), nullptr);
+    ASSERT_NE(PlatformServices::gameService(), nullptr);
+    ASSERT_NE(PlatformServices::shareSheet(), nullptr);
+    StoreService* store = PlatformServices::store();
+    ASSERT_NE(store, nullptr);
+    StartGame();
+    Frames(2);
+    ASSERT_TRUE(iap->IsInitialized());
+    for (const auto& pack : data->LIST_IAP_CONFIG_FILE) EXPECT_NE(store->FindProduct(pack->strIdOfStore), nullptr);
+    EXPECT_EQ(store->FindProduct(data->GetIAPConfigFile(KIND_OF_IAP::pack_2)->strIdOfStore)->price, "$4.99");
+    Engine::Get().Reset();
+    RemovePlatformServices();
+    EXPECT_EQ(PlatformServices::store(), nullptr);
+    EXPECT_EQ(PlatformServices::adNetwork(AdNetworkSlot::A), nullptr);
 }
 
 class SandboxStoreTest : public DesktopTest {
