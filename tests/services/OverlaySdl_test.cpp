@@ -138,5 +138,15 @@ TEST_F(OverlaySdlTest, StoreDialogAndLeaderboardAreOpaquePanelsOverADimmedWindow
     EXPECT_GT(Brightness(At(0.5f, 0.94f)), 0.15f); // the banner along the bottom
 }
 
+TEST_F(OverlaySdlTest, DesktopOpensNoFileUrlButAFoldersOne) {
+    // Only refusals are tried here: an accepted link would start the desktop's file manager.
+    const std::string file = (std::filesystem::temp_directory_path() / "lb_open_link_probe.txt").string();
+    ASSERT_TRUE(Files::WriteAll(file, "x"));
+    for (const std::string& url : {"file://" + file, std::string("file:///no/such/folder"), std::string("file://"),
+                                  std::string("ftp://example.org/"), std::string("javascript:alert(1)")})
+        EXPECT_FALSE(backend->OpenLink(url)) << url;
+    std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace lb::test

@@ -65,7 +65,7 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
         reply(false);
     });
     overlay::LongButton(body, "Buy", "ui/button_green", "BUY", {190, -225}, {300, 104}, [reply] {
-        Play(SOUND::ui_purchase);
+        Play(SOUND::ui_click_next);  // the shop already played the purchase sound
         reply(true);
     });
 }
