@@ -13,6 +13,9 @@
 #include "framework/TheSoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/UiRect.h"
 #include "platform/DesktopShareSheet.h"
 #include "platform/Files.h"
 #include "platform/HouseAdNetwork.h"
@@ -87,6 +90,39 @@ TEST_F(DesktopTest, HouseInterstitialCoversTheGameUntilItsCloseButton) {
     EXPECT_FALSE(houseA->IsInterstitialReady());
     Frames(35);
     EXPECT_TRUE(houseA->IsInterstitialReady());
+}
+
+TEST_F(DesktopTest, PointerReachesThePostersCloseButtonAndNothingUnderTheAdvert) {
+    InstallHouseAds();
+    StartGame();
+    // A screen button filling the window, under the advert.
+    int screenPresses = 0;
+    GameObject* screen = GameObject::Create("Screen canvas");
+    screen->AddComponent<Canvas>();
+    UiRect* rect = UiRect::Create("Big button", &screen->transform);
+    rect->Stretch();
+    rect->gameObject->AddComponent<Image>();
+    rect->gameObject->AddComponent<Button>()->onClick.AddListener([&] { ++screenPresses; });
+    Frames(45);
+    ads->ShowFullAds();
+    Frames(2);
+    auto press = [this](Vec2 at) {
+        backend.PressPointer(at);
+        Frames(2);
+        backend.ReleasePointer();
+        Frames(2);
+    };
+    press({960, 540});
+    EXPECT_EQ(screenPresses, 0);
+    EXPECT_TRUE(Exists("HouseAdOverlay A"));
+    Transform* closeButton = GameObject::Find("HouseAdOverlay A")->transform.Find("Close");
+    const Rect close = closeButton->gameObject->GetComponent<UiRect>()->ScreenRect();
+    press({close.x + close.w / 2, close.y + close.h / 2});
+    Frames(2);
+    EXPECT_FALSE(Exists("HouseAdOverlay A"));
+    EXPECT_EQ(screenPresses, 0);
+    press({960, 540});
+    EXPECT_EQ(screenPresses, 1);  // the game is pressable again
 }
 
 TEST_F(DesktopTest, HouseVideoWatchedToTheEndOfItsCountdownOpensTheRewardEvenWhilePaused) {
