@@ -1,5 +1,11 @@
 #include "progress/GunData.h"
 
+#include "platform/Log.h"
+#include "progress/TheDataManager.h"
+#include "progress/TheUpgradeManager.h"
+#include "progress/TheWeaponManager.h"
+#include "progress/UnlockReward.h"
+
 namespace lb {
 
 int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
@@ -16,6 +22,47 @@ std::string GunData::HandClass() const {
     const std::size_t end = objPrefabHand.find('/', begin);
     if (end == std::string::npos) return {};
     return objPrefabHand.substr(begin, end - begin);
+}
+
+void GunData::Init() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm) return;
+    ThePlayerData& record = dm->thisPlayerData;
+    if (WeData* stored = record.GetWeapon(ORIGINAL_DATA.eWeapon)) {
+        m_data = stored;
+    } else {
+        WeData fresh = ORIGINAL_DATA;
+        fresh.iCurrentAmmoInMagazin = 0;  // the battle keeps the magazine in the hand
+        m_data = &record.LIST_WEAPON.push_back(fresh);
+    }
+    TheWeaponManager* wm = TheWeaponManager::Instance;
+    if (m_data->bEquiped && wm && !wm->IsEquiped(this)) wm->LIST_EQUIPED_WEAPON.push_back(this);
+}
+
+int GunData::GetDamage(ITEM_LEVEL _level) const {
+    const auto i = static_cast<std::size_t>(_level);
+    int d = i < LIST_DAMAGE.size() ? LIST_DAMAGE[i] : 0;
+    // Single precision, as the damage has always been computed: 100 becomes 104 with 5 %.
+    if (TheUpgradeManager::IsActive(KIND_OF_UPGRADE::weapon_damage5)) d = static_cast<int>(static_cast<float>(d) * 1.05f);
+    if (TheUpgradeManager::IsActive(KIND_OF_UPGRADE::weapon_damage_10)) d = static_cast<int>(static_cast<float>(d) * 1.1f);
+    Log::Debug("DAMAGE: " + std::to_string(d));
+    return d;
+}
+
+bool GunData::bUNLOCKED() const { return m_data && m_data->bUnlocked; }
+
+void GunData::bUNLOCKED(bool _value) {
+    if (!m_data) return;
+    if (!m_data->bUnlocked && _value) UnlockReward::Show(UnlockReward::ForWeapon(m_data->eWeapon));
+    m_data->bUnlocked = _value;
+}
+
+void GunData::CheckUnlockWithLevel() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm || bUNLOCKED() || bIsOnlyCoinUnlock) return;
+    if (dm->thisPlayerData.GetTotalPlayerLevel() < iLevelToUnlock) return;
+    bUNLOCKED(true);
+    dm->SaveDataPlayer();
 }
 
 }  // namespace lb
