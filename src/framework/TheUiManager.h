@@ -70,8 +70,10 @@ protected:
 
 private:
     Routine ieShowPopup(POP_UP _popup, float _timedelay);
-    Routine ieLoadScene(SCENE _scene);
+    Routine ieLoadScene(SCENE _scene, SCENE _previous);
     void BringToFront(GameObject* obj) const;
+    // Sets the camera's letterbox for the window as it is now.
+    void Fit(Camera& cam);
 
     bool kept_ = false;          // this is the instance, not a duplicate on its way out
     int boundWidth_ = 0;         // window size the letterbox was worked out for
