@@ -154,23 +154,21 @@ void TheUiManager::ReportEmail() { LoadLink(strLinkReport); }
 
 // ---- the popup canvas's camera -------------------------------------------------------------------
 
-void TheUiManager::LetterboxViewport(int w, int h, float& x, float& y, float& vw, float& vh, bool& bars) {
-    x = 0, y = 0, vw = 1, vh = 1;
-    bars = false;
-    if (w <= 0 || h <= 0) return;
+Rect TheUiManager::LetterboxViewport(int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
     const float width = static_cast<float>(w);
     const float height = static_cast<float>(h);
     const float aspect = width / height;
     const float game = 16.0f / 9.0f;
-    if (aspect > game) {
-        vw = (height * 16.0f / 9.0f) / width;
-        x = (1.0f - vw) * 0.5f;
-        bars = true;
-    } else if (aspect < game) {
-        vh = (width * 9.0f * 0.0625f) / height;
-        y = (1.0f - vh) * 0.5f;
-        bars = true;
+    if (aspect > game) {  // wider: bars left and right
+        const float vw = (height * 16.0f / 9.0f) / width;
+        return {(1.0f - vw) * 0.5f, 0, vw, 1};
     }
+    if (aspect < game) {  // taller: bars above and below
+        const float vh = (width * 9.0f * 0.0625f) / height;
+        return {0, (1.0f - vh) * 0.5f, 1, vh};
+    }
+    return {0, 0, 1, 1};
 }
 
 void TheUiManager::SetCameraForPopupCanvas(Camera* _cam) {
@@ -187,11 +185,8 @@ void TheUiManager::Fit(Camera& cam) {
     if (!backend) return;
     boundWidth_ = backend->screenWidth();
     boundHeight_ = backend->screenHeight();
-    float x, y, w, h;
-    bool bars;
-    LetterboxViewport(boundWidth_, boundHeight_, x, y, w, h, bars);
-    cam.rect = {x, y, w, h};
-    if (bars) CreateBackgroundCamera();
+    cam.rect = LetterboxViewport(boundWidth_, boundHeight_);
+    if (cam.rect != Rect{0, 0, 1, 1}) CreateBackgroundCamera();
 }
 
 void TheUiManager::Update(float) {
