@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "app/DemoScene.h"
+#include "content/Boot.h"
+#include "content/Scenes.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
@@ -45,7 +47,10 @@ App::~App() { ShutDown(); }
 
 const char* App::Version() { return LB_VERSION; }
 
-void App::RegisterScenes() { Engine::RegisterScene("Demo", BuildDemoScene); }
+void App::RegisterScenes() {
+    Engine::RegisterScene("Demo", BuildDemoScene);
+    lb::RegisterScenes();
+}
 
 bool App::SetUpStorage() {
     std::string dir = opt_.dataDir;
@@ -102,7 +107,8 @@ int App::LoadContent() {
         std::printf("%s\n", loaded.definitions->Summary().c_str());
         return 0;
     }
-    loaded.definitions->RegisterAll();
+    // The managers are wired with the same definitions (it publishes them to the resources).
+    SetGameDefinitions(loaded.definitions);
     Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
     return 0;
 }

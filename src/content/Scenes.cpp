@@ -6,6 +6,7 @@
 #include "content/BlackCamera.h"
 #include "content/Boot.h"
 #include "content/PopupCanvas.h"
+#include "content/screens/TitleAndLevelScreens.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -38,6 +39,9 @@ void RegisterScenes() {
 
     // Popup builders, one line per popup as the screens come:
     //     RegisterPopupBuilder(POP_UP::setting, BuildSettingPopup);
+
+    // Title screen, level selection and their popups.
+    RegisterTitleAndLevelScreens();
 
     // Scene builders, one line per scene as the screens come:
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
