@@ -48,8 +48,12 @@ App::~App() { ShutDown(); }
 const char* App::Version() { return LB_VERSION; }
 
 void App::RegisterScenes() {
-    Engine::RegisterScene("Demo", BuildDemoScene);
     lb::RegisterScenes();
+    // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
+    Engine::RegisterScene("Demo", [] {
+        BootPersistentManagers();
+        BuildDemoScene();
+    });
 }
 
 bool App::SetUpStorage() {
@@ -107,9 +111,8 @@ int App::LoadContent() {
         std::printf("%s\n", loaded.definitions->Summary().c_str());
         return 0;
     }
-    // The managers are wired with the same definitions (it publishes them to the resources).
-    SetGameDefinitions(loaded.definitions);
     Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
+    SetGameDefinitions(loaded.definitions);
     return 0;
 }
 
