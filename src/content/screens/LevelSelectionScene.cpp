@@ -40,7 +40,7 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     Transform* slot = &popup->gameObject->transform;
     kit::Cover("Dimmer", slot, {0, 0, 0, 0.6f});
     const Vec2 size{1320, 780};
-    Image* panelImage = kit::Panel("Panel", slot, "ui/popup_frame", {0, -10}, size);
+    Image* panelImage = kit::Panel("Panel", slot, "ui/popup_frame", {0, 10}, size);
     panelImage->raycastTarget = true;
     Transform* panel = &panelImage->gameObject->transform;
     Image* ribbon = kit::Panel("Ribbon", panel, "ui/title_ribbon", {0, size.y * 0.5f}, {560, 124});

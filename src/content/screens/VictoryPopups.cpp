@@ -48,7 +48,8 @@ void BuildVictoryPopup(GameObject& slot) {
 }
 
 void BuildRewardPopup(GameObject& slot) {
-    const Vec2 size{960, 700};
+    // As tall as the victory popup it often covers, so that their ribbons meet.
+    const Vec2 size{960, 760};
     Transform* panel = kit::PopupBody(slot, size, "REWARD");
     auto* c = slot.AddComponent<VictoryReward>();
     c->m_tranOfRay = Ray(panel, {0, 90}, 620);
