@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/MetaWidgets.h"
 #include "content/screens/ScreenKit.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -14,10 +15,6 @@
 #include "screens/BoardAnimation.h"
 #include "screens/ButtonLevel.h"
 #include "screens/MainCode_LevelSelection.h"
-#if __has_include("content/screens/MetaWidgets.h")
-#include "content/screens/MetaWidgets.h"
-#define LB_HAS_GEM_BOARD 1
-#endif
 
 namespace lb {
 
@@ -114,9 +111,7 @@ void BuildLevelSelectionScene() {
     // Top bar: stars and gems at the left, shop, video and settings at the right.
     Image* stars = kit::Picture("StarBoard", root, "ui/star_board", {-790, 480});
     screen->txtTotalStar = kit::Label("TotalStar", &stars->gameObject->transform, "0", {40, 0}, {170, 80}, 52, true);
-#ifdef LB_HAS_GEM_BOARD
     meta::BuildGemBoard(root, 340, 16);  // top-left corner, mock-up pixels
-#endif
     screen->buShop = kit::MakeButton("Shop", root, "ui/btn_shop", {600, 470});
     screen->buVideoReward = kit::MakeButton("VideoReward", root, "ui/btn_free_gem", {740, 470});
     screen->buSetting = kit::MakeButton("Setting", root, "ui/btn_settings", {880, 470});
