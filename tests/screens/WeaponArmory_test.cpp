@@ -212,7 +212,9 @@ TEST_F(WeaponTabTest, UnlockWithGemsPaysSavesAndShowsTheReward) {
     EXPECT_TRUE(stun->bUNLOCKED());
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(unlockRewards, std::vector<REWARD>{REWARD::unlock_gun_electric});
+    // Saved with the weapon owned, not only with the gems paid.
     EXPECT_EQ(TheDataManager::Instance->DeserialzerPlayerData()->iGem, 0);
+    EXPECT_TRUE(TheDataManager::Instance->DeserialzerPlayerData()->GetWeapon(WEAPON::stun_gun)->bUnlocked);
     EXPECT_EQ(Detail("State"), "STATE: UNLOCKED");
     EXPECT_TRUE(At(kCanvas, std::string(kDetail) + "/Upgrade")->activeSelf());
     EXPECT_FALSE(At(kCanvas, std::string(kDetail) + "/Unlock")->activeSelf());
