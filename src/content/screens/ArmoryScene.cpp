@@ -161,7 +161,7 @@ void BuildWeaponScene() {
     Engine::BuildScope scope;
     RegisterArmoryTemplates();
     Transform* root = ScreenCanvas("CanvasWeapon", 0.45f);
-    Picture("Board", root, "ui/board_panel", 40, 140, 1840, 800)->raycastTarget = false;
+    Picture("BoardPanel", root, "ui/board_panel", 40, 140, 1840, 800)->raycastTarget = false;
 
     GameObject* obj = GameObject::Create("MainCode_Weapon");
     auto* screen = obj->AddComponent<MainCode_Weapon>();

@@ -21,7 +21,7 @@ using namespace meta;
 void BuildUpgradeScene() {
     Engine::BuildScope scope;
     Transform* root = ScreenCanvas("CanvasUpgrade", 0.45f);
-    Picture("Board", root, "ui/board_large", 60, 140, 1100, 880)->raycastTarget = false;
+    Picture("BoardLarge", root, "ui/board_large", 60, 140, 1100, 880)->raycastTarget = false;
 
     auto* screen = GameObject::Create("MainCode_Upgrade")->AddComponent<MainCode_Upgrade>();
     screen->sprStar = Resources::Load<Sprite>("ui/star_gold");
