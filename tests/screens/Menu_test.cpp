@@ -57,6 +57,13 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldOnceOnTheTitleScreen) {
 
     Open(SCENE::Menu);  // the title screen again in the same run
     EXPECT_FALSE(Showing(POP_UP::note));
+
+    StopGame();  // and the next start, with the bad file kept aside
+    ReopenSettings();
+    SetGameDefinitions(Shipped());
+    RegisterScenes();
+    StartOn(SCENE::Menu);
+    EXPECT_FALSE(Showing(POP_UP::note));
 }
 
 TEST_F(MenuTest, AReadableSaveShowsNoNotice) {
