@@ -59,7 +59,7 @@ void BuildShopPopup(GameObject& slot) {
         gem.txtPrice = Label("Price", &gem.buBuy->gameObject->transform, gem.DATA ? Dollars(gem.DATA->fPriceDollar) : "",
                              0, 0, 220, 84, 44);
         if (gem.DATA && gem.DATA->iPrecentSale > 0) {
-            Image* badge = Picture("Sale", c, "ui/checkin_note", 230, -20, 90, 90);
+            Image* badge = Picture("Sale", c, "ui/checkin_note", 200, 50, 90, 90);
             badge->raycastTarget = false;
             gem.txtSale = Label("Value", &badge->gameObject->transform, "", -20, 0, 130, 90, 34);
         }
