@@ -10,6 +10,8 @@
 #include "app/DemoScene.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
+#include "content/services/PlatformServiceSetup.h"
+#include "content/services/ServiceManagers.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
@@ -23,6 +25,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "progress/ContentLoader.h"
@@ -49,6 +52,7 @@ const char* App::Version() { return LB_VERSION; }
 
 void App::RegisterScenes() {
     lb::RegisterScenes();
+    RegisterServiceManagers();
     // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
     Engine::RegisterScene("Demo", [] {
         BootPersistentManagers();
@@ -170,6 +174,11 @@ int App::Run() {
     Engine::Get().SetBackend(backend_.get());
     PlatformSystems::Install();
     RenderSystem::Get();
+    switch (ChosenServices(opt_.headless)) {
+        case ServiceChoice::Desktop: InstallDesktopServices(); break;
+        case ServiceChoice::Scripted: ScriptedServices::Install(); break;
+        case ServiceChoice::None: break;
+    }
     Engine::Get().LoadSceneImmediately(FirstScene());
     const int rc = Loop();
     Settings::Flush();
@@ -207,6 +216,8 @@ int App::Loop() {
 void App::ShutDown() {
     // Objects first (their textures and sounds), then the devices, then the window.
     Engine::Get().Reset();
+    RemovePlatformServices();
+    ScriptedServices::Remove();
     Engine::Get().SetBackend(nullptr);
     // The mixer closes before the window's SDL subsystems.
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get())) sdl->SetAudioDevice(nullptr);
