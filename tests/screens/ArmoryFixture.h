@@ -55,6 +55,11 @@ protected:
     void StartOn(SCENE scene) {
         Engine::Get().LoadSceneImmediately(std::string(EnumName(scene)));
         Frames(3);
+        // A record without stars starts the tutorial system; these tests are not about it.
+        if (GameObject* tutorial = GameObject::Find(TheDataManager::Instance->prefabTUTORIAL_SYSTEM)) {
+            GameObject::Destroy(tutorial);
+            Frames(1);
+        }
         unlockRewards.clear();  // weapons unlocked on the first visit
         audio.Clear();
     }
