@@ -39,7 +39,7 @@ TEST_F(MenuTest, TheLeaderboardOpensWhenTheServiceExists) {
     Seconds(5.1f);
     Tap(Menu()->buLeaderboard);  // no service: nothing happens
     int shown = 0;
-    ScreenServices::showLeaderboard = [&shown] { ++shown; };
+    ScreenServices::showLeaderboardHook = [&shown] { ++shown; };
     Tap(Menu()->buLeaderboard);
     EXPECT_EQ(shown, 1);
 }
