@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ArmoryFixture.h"
+#include "content/services/ServiceManagers.h"
+#include "platform/headless/ScriptedServices.h"
+#include "services/InAppPurchaseManager.h"
+#include "services/TheAdsManager.h"
 #include "progress/ShopData.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/Shop.h"
@@ -134,6 +138,50 @@ TEST_F(ShopTest, WithoutAVideoTheOfferedGiftOnlyCloses) {
     EXPECT_FALSE(Showing(POP_UP::video_reward));
     EXPECT_TRUE(videos.empty());
     EXPECT_EQ(VideoReward::iIndex, 1);
+}
+
+}  // namespace
+}  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+// The same screens over the real advert and purchase controllers on scripted services.
+class ShopServicesTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ScriptedServices::Install();
+        RegisterServiceManagers();
+        ShopTest::SetUp();
+        Frames(30);  // the advert controller starts its networks 0.1 s after it starts
+    }
+    void TearDown() override {
+        ShopTest::TearDown();
+        // Later tests boot without the service managers again.
+        for (const char* name : {kAdsManagerObject, kPurchaseManagerObject, kGameServicesObject, kShareManagerObject})
+            RegisterPersistentManager(name, nullptr);
+        ScriptedServices::Remove();
+    }
+};
+
+TEST_F(ShopServicesTest, APackGoesThroughTheStoreAndIsCreditedOnItsConfirmation) {
+    ASSERT_NE(InAppPurchaseManager::Instance, nullptr);
+    const int value = TheDataManager::Instance->GetIAPConfigFile(KIND_OF_IAP::pack_2)->iValueToAdd;
+    Gems() = 10;
+    Open(POP_UP::shop);
+    Tap("Shop", "Frame/Pack2/Buy");
+    Frames(30);
+    EXPECT_EQ(Gems(), 10 + value);
+    EXPECT_EQ(TextAt("CanvasUpgrade", "Board/Value"), std::to_string(10 + value));
+}
+
+TEST_F(ShopServicesTest, TheFreeGemVideoEndsInTheRewardPopup) {
+    ASSERT_NE(TheAdsManager::Instance, nullptr);
+    Open(POP_UP::shop);
+    ASSERT_TRUE(At("Shop", "Frame/FreeCard/FreeGem")->activeSelf());
+    Tap("Shop", "Frame/FreeCard/FreeGem");
+    Frames(120);
+    EXPECT_TRUE(Showing(POP_UP::reward));
 }
 
 }  // namespace
