@@ -117,6 +117,7 @@ std::optional<std::vector<Rect>> RectPacker::packTight(const std::vector<Rect>& 
     }
     std::optional<std::vector<Rect>> best;
     long long bestArea = LLONG_MAX;
+    int bestSide = INT_MAX;
     for (int width = 128; width <= maxSide; width += 128) {
         if (width < widest) continue;
         if (static_cast<long long>(width) * maxSide < area) continue;
@@ -128,8 +129,10 @@ std::optional<std::vector<Rect>> RectPacker::packTight(const std::vector<Rect>& 
             h = std::max(h, r.bottom());
         }
         const long long used = static_cast<long long>(w) * h;
-        // Prefer squarer sheets on equal area: they suit texture limits better.
-        if (used < bestArea || (used == bestArea && std::abs(w - h) < std::abs(outW - outH))) {
+        const int side = std::max(w, h);
+        // The longest side decides first (texture limits are per side), then the area.
+        if (side < bestSide || (side == bestSide && used < bestArea)) {
+            bestSide = side;
             bestArea = used;
             outW = w;
             outH = h;

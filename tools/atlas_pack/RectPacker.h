@@ -19,7 +19,7 @@ public:
     static std::optional<std::vector<Rect>> pack(const std::vector<Rect>& sizes, int maxWidth, int maxHeight);
 
     // Tries several bin widths up to `maxSide` and keeps the layout whose used bounding box
-    // has the smallest area; `outW`/`outH` get that box.
+    // has the shortest longest side, then the smallest area; `outW`/`outH` get that box.
     static std::optional<std::vector<Rect>> packTight(const std::vector<Rect>& sizes, int maxSide, int& outW,
                                                       int& outH);
 

@@ -1,0 +1,12 @@
+#pragma once
+// Installs the Resources loaders of the rendering assets:
+//   Sprite       "<atlas>/<sprite>"   from <assetRoot>/atlases/<atlas>.json (+ .png on first draw)
+//   SpriteAtlas  "Atlases/<atlas>"
+//   Font         "Fonts/<name>"       from <assetRoot>/fonts/<name>.otf or .ttf
+//   Rig          "Anim/<rig>"         from <assetRoot>/anim/<rig>.json
+// Call once at start-up (and after Resources::ClearAll in tests).
+namespace lb {
+
+void InstallRenderLoaders();
+
+}  // namespace lb

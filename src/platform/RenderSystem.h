@@ -1,0 +1,78 @@
+#pragma once
+// Draws every frame: for each enabled camera by increasing depth (ties: enable order) it clears
+// the camera's viewport if asked, draws the world renderers in sorting order (see Renderer.h)
+// clipped to the viewport, then the canvases bound to that camera; window-overlay canvases come
+// last. Joins the engine's systems on first use. Lists are reused from frame to frame, so a
+// steady frame allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/SortingLayer.h"
+
+namespace lb {
+
+class Camera;
+class CanvasDrawer;
+class Renderer;
+class RenderDevice;
+
+class RenderSystem : public EngineSystem {
+public:
+    static RenderSystem& Get();
+
+    // ---- registration (components do this themselves on OnEnable / OnDisable) ---------------
+    void AddCamera(Camera* c);
+    void RemoveCamera(Camera* c);
+    void AddRenderer(Renderer* r);
+    void RemoveRenderer(Renderer* r);
+    void AddCanvas(CanvasDrawer* c);
+    void RemoveCanvas(CanvasDrawer* c);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    size_t rendererCount() const { return renderers_.size(); }
+
+    // ---- capture ------------------------------------------------------------------------------
+    // After the drawing of the current (or next) frame, before it is shown, reads the frame back
+    // and hands it over; `done` gets an empty buffer when the device cannot read back or there
+    // is no device (then at this frame's render step).
+    using CaptureFn = std::function<void(const std::vector<uint8_t>& rgba, int w, int h)>;
+    void RequestCapture(CaptureFn done);
+
+    // Draws one frame on `dev` (OnRender does this with the backend's device).
+    void Render(RenderDevice& dev);
+    void OnRender() override;  // after physics, once a frame
+
+private:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    struct DrawEntry {
+        SortingLayer layer;
+        int order;
+        float z;
+        uint64_t index;
+        Renderer* renderer;
+    };
+    struct CanvasEntry {
+        CanvasDrawer* canvas;
+        uint64_t index;
+    };
+    void SortRenderers();
+    void DrawCanvases(RenderDevice& dev, const Camera* cam, bool overlay);
+
+    std::vector<Camera*> cameras_;      // enabled cameras, enable order
+    std::vector<Renderer*> renderers_;  // enabled renderers
+    std::vector<CanvasEntry> canvases_;
+    uint64_t nextCanvasIndex_ = 1;
+
+    // per-frame scratch, kept for its capacity
+    std::vector<DrawEntry> drawList_;
+    std::vector<Camera*> cameraOrder_;
+    std::vector<CanvasEntry> canvasOrder_;
+    std::vector<CaptureFn> captures_;
+    std::vector<uint8_t> capturePixels_;
+};
+
+}  // namespace lb

@@ -1,0 +1,75 @@
+#include "platform/Sprite.h"
+
+#include <algorithm>
+
+#include "platform/SpriteAtlas.h"
+
+namespace lb {
+
+Sprite::Sprite(std::string n, TextureId texture, Rect r, Vec2 p) : name(std::move(n)), rect(r), pivot(p), texture_(texture) {}
+
+TextureId Sprite::texture() const { return atlas_ ? atlas_->texture() : texture_; }
+
+void DrawSprite(RenderDevice& dev, const Sprite& s, const std::array<Vec2, 4>& corners, Color c, bool flipX,
+                bool flipY) {
+    QuadDraw q;
+    q.texture = s.texture();
+    q.corners = corners;
+    q.source = s.rect;
+    q.color = c;
+    q.flipX = flipX;
+    q.flipY = flipY;
+    q.name = s.name;
+    dev.DrawQuad(q);
+}
+
+namespace {
+void DrawCell(RenderDevice& dev, const Sprite& s, const Rect& src, const Rect& dst, Color c) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    QuadDraw q;
+    q.texture = s.texture();
+    q.corners = {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x + dst.w, dst.y + dst.h},
+                 Vec2{dst.x, dst.y + dst.h}};
+    q.source = src;
+    q.color = c;
+    q.name = s.name;
+    dev.DrawQuad(q);
+}
+}  // namespace
+
+void DrawSpriteSliced(RenderDevice& dev, const Sprite& s, const Rect& screen, float borderScale, Color c) {
+    if (!s.sliced()) {
+        DrawCell(dev, s, s.rect, screen, c);
+        return;
+    }
+    const float l = s.border[0], b = s.border[1], r = s.border[2], t = s.border[3];
+    // Source columns and rows (texture pixels, top-left origin).
+    const float sx[4] = {s.rect.x, s.rect.x + l, s.rect.x + s.rect.w - r, s.rect.x + s.rect.w};
+    const float sy[4] = {s.rect.y, s.rect.y + t, s.rect.y + s.rect.h - b, s.rect.y + s.rect.h};
+    // Destination: borders keep their scaled size but shrink together when the rectangle is
+    // smaller than both borders.
+    float dl = l * borderScale, dr = r * borderScale, dt = t * borderScale, db = b * borderScale;
+    if (dl + dr > screen.w && dl + dr > 0) {
+        const float k = screen.w / (dl + dr);
+        dl *= k;
+        dr *= k;
+    }
+    if (dt + db > screen.h && dt + db > 0) {
+        const float k = screen.h / (dt + db);
+        dt *= k;
+        db *= k;
+    }
+    const float dx[4] = {screen.x, screen.x + dl, screen.x + screen.w - dr, screen.x + screen.w};
+    const float dy[4] = {screen.y, screen.y + dt, screen.y + screen.h - db, screen.y + screen.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            DrawCell(dev, s, Rect{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+                     Rect{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}, c);
+}
+
+void DrawSpritePart(RenderDevice& dev, const Sprite& s, const Rect& part, const Rect& screen, Color c) {
+    const Rect src{s.rect.x + part.x * s.rect.w, s.rect.y + part.y * s.rect.h, part.w * s.rect.w, part.h * s.rect.h};
+    DrawCell(dev, s, src, screen, c);
+}
+
+}  // namespace lb

@@ -1,0 +1,41 @@
+#include "platform/TextLabel.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Font.h"
+#include "platform/GameObject.h"
+
+namespace lb {
+
+void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
+    if (text.empty() || color.a <= 0 || fontSize <= 0) return;
+    const Transform& t = *transform();
+    const float scaleY = std::fabs(t.lossyScale().y);
+    // Rasterise at the size the text appears on screen, so it stays sharp.
+    const int px = static_cast<int>(std::lround(fontSize * scaleY * view.ppu));
+    if (px <= 0) return;
+    TextRequest req;
+    req.font = font ? font : Font::Body();
+    req.pixelSize = px;
+    req.text = text;
+    req.align = alignment;
+    const TextImage img = dev.Text(req);
+    if (!img.texture && img.w == 0) return;
+    // Image size in local units: a line of `px` pixels is `fontSize` units tall.
+    const float w = img.w * fontSize / px, h = img.h * fontSize / px;
+    float left = -w * 0.5f;
+    if (alignment == TextAlign::Left) left = 0;
+    if (alignment == TextAlign::Right) left = -w;
+    const float top = h * 0.5f, bottom = -h * 0.5f;
+    QuadDraw q;
+    q.texture = img.texture;
+    q.corners = {view.WorldToScreen(t.TransformPoint({left, top})), view.WorldToScreen(t.TransformPoint({left + w, top})),
+                 view.WorldToScreen(t.TransformPoint({left + w, bottom})),
+                 view.WorldToScreen(t.TransformPoint({left, bottom}))};
+    q.color = color;
+    q.name = text;
+    dev.DrawQuad(q);
+}
+
+}  // namespace lb

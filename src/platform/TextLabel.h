@@ -1,0 +1,27 @@
+#pragma once
+// World-space text: one or more lines drawn at the object's position, turned and scaled with it.
+// The text is centred vertically on the position; `alignment` puts the position at the left
+// edge, the centre or the right edge. Change `text` only when its value changes: the image of
+// each distinct text is made once and cached by the device.
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/RenderDevice.h"
+#include "platform/Renderer.h"
+
+namespace lb {
+
+class Font;
+
+class TextLabel : public Renderer {
+public:
+    std::string text;
+    const Font* font = nullptr;        // nullptr: Font::Body()
+    float fontSize = 0.5f;             // height of a line in world units
+    Color color = Color::White();
+    TextAlign alignment = TextAlign::Center;
+
+    void Draw(RenderDevice& dev, const CameraView& view) override;
+};
+
+}  // namespace lb

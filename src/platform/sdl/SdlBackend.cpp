@@ -1,0 +1,282 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/sdl/SdlRenderDevice.h"
+
+namespace lb {
+
+namespace {
+
+Key MapKey(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // Android's back button
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_R: return Key::R;
+        case SDL_SCANCODE_F11: return Key::F11;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_0: case SDL_SCANCODE_KP_0: return Key::Num0;
+        case SDL_SCANCODE_1: case SDL_SCANCODE_KP_1: return Key::Num1;
+        case SDL_SCANCODE_2: case SDL_SCANCODE_KP_2: return Key::Num2;
+        case SDL_SCANCODE_3: case SDL_SCANCODE_KP_3: return Key::Num3;
+        case SDL_SCANCODE_4: case SDL_SCANCODE_KP_4: return Key::Num4;
+        case SDL_SCANCODE_5: case SDL_SCANCODE_KP_5: return Key::Num5;
+        case SDL_SCANCODE_6: case SDL_SCANCODE_KP_6: return Key::Num6;
+        case SDL_SCANCODE_7: case SDL_SCANCODE_KP_7: return Key::Num7;
+        case SDL_SCANCODE_8: case SDL_SCANCODE_KP_8: return Key::Num8;
+        case SDL_SCANCODE_9: case SDL_SCANCODE_KP_9: return Key::Num9;
+        default: return Key::Unknown;
+    }
+}
+
+// The scancodes whose held state InputFrame reports, one per Key.
+void FillHeld(InputFrame& f) {
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    for (int sc = 0; sc < n; ++sc) {
+        if (!state[sc]) continue;
+        const Key k = MapKey(static_cast<SDL_Scancode>(sc));
+        if (k != Key::Unknown) f.keysHeld[static_cast<size_t>(k)] = true;
+    }
+}
+
+bool NoDisplayError(const char* driver) {
+    // Without SDL_VIDEODRIVER, SDL tries the desktop drivers; none answering means no display.
+    return driver == nullptr || std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& error, bool& noDisplay) {
+    noDisplay = false;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && !*requested) requested = nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a desktop session SDL would fall back to drawing off-screen into nothing (after
+    // the display libraries have printed their complaints): say so instead.
+    if (!requested && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        noDisplay = true;
+        return nullptr;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        noDisplay = NoDisplayError(requested);
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    b->offscreen_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (b->offscreen_ && !requested) {
+        // SDL's last resort when no desktop driver answered: there is no display to show on.
+        error = "no desktop video driver could start";
+        noDisplay = true;
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
+    b->window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                                  opt.height, SDL_WINDOW_RESIZABLE | (b->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    if (!b->window_) {
+        error = SDL_GetError();
+        noDisplay = NoDisplayError(requested);
+        return nullptr;
+    }
+    Uint32 flags = b->offscreen_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (opt.vsync && !b->offscreen_) flags |= SDL_RENDERER_PRESENTVSYNC;
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, flags);
+    if (!b->renderer_) {
+        Log::Debug(std::string("no GPU renderer (") + SDL_GetError() + "), drawing in software");
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!b->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf: ") + TTF_GetError();
+        return nullptr;
+    }
+    b->ttf_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = std::string("SDL_image: ") + IMG_GetError();
+        return nullptr;
+    }
+    b->img_ = true;
+    b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(b->renderer_, &info);
+    Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
+    b->lastDelta_ = SDL_GetPerformanceCounter();
+    b->nextFrame_ = b->lastDelta_;
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    device_.reset();  // textures and fonts before the renderer and TTF
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttf_) TTF_Quit();
+    if (img_) IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+RenderDevice* SdlBackend::renderDevice() { return device_.get(); }
+
+int SdlBackend::screenWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlBackend::screenHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Debug(std::string("cannot change fullscreen: ") + SDL_GetError());
+}
+
+void SdlBackend::HandlePointerDown(float x, float y, InputFrame& f) {
+    pointerX_ = x;
+    pointerY_ = y;
+    if (!held_) f.pointerDown = true;
+    held_ = true;
+}
+
+void SdlBackend::HandlePointerUp(InputFrame& f) {
+    if (held_) f.pointerUp = true;
+    held_ = false;
+    finger_ = -1;
+}
+
+bool SdlBackend::PollInput(InputFrame& f) {
+    f = InputFrame{};
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    focus_ = false;
+                    HandlePointerUp(f);  // a press cannot outlive the focus
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+                    HandlePointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), f);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
+                    pointerX_ = static_cast<float>(e.button.x);
+                    pointerY_ = static_cast<float>(e.button.y);
+                    HandlePointerUp(f);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
+                    pointerX_ = static_cast<float>(e.motion.x);
+                    pointerY_ = static_cast<float>(e.motion.y);
+                }
+                break;
+            case SDL_MOUSEWHEEL: f.wheel += e.wheel.preciseY; break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0 && !held_) {
+                    finger_ = e.tfinger.fingerId;
+                    HandlePointerDown(e.tfinger.x * winW, e.tfinger.y * winH, f);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == finger_) {
+                    pointerX_ = e.tfinger.x * winW;
+                    pointerY_ = e.tfinger.y * winH;
+                }
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == finger_) {
+                    pointerX_ = e.tfinger.x * winW;
+                    pointerY_ = e.tfinger.y * winH;
+                    HandlePointerUp(f);
+                }
+                break;
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                const Key k = MapKey(e.key.keysym.scancode);
+                if (k == Key::F11 || (k == Key::Return && (e.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
+                if (k != Key::Unknown) f.keysDown[static_cast<size_t>(k)] = true;
+                break;
+            }
+            default: break;
+        }
+    }
+    FillHeld(f);
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    const float sx = static_cast<float>(screenWidth()) / static_cast<float>(winW > 0 ? winW : 1);
+    const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);
+    f.pointerHeld = held_;
+    f.pointerPosition = {pointerX_ * sx, pointerY_ * sy};
+    return !quit_;
+}
+
+double SdlBackend::RealDeltaSeconds() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - lastDelta_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastDelta_ = now;
+    return dt;
+}
+
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer_);
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / static_cast<uint64_t>(Time::targetFrameRate());
+    uint64_t now = SDL_GetPerformanceCounter();
+    nextFrame_ += period;
+    if (nextFrame_ + period < now || nextFrame_ > now + 2 * period) {
+        nextFrame_ = now;  // fell behind (or the clock jumped): start counting afresh
+        return;
+    }
+    // Sleep most of the wait, then spin the last millisecond for an even cadence.
+    while (now < nextFrame_) {
+        const uint64_t left = nextFrame_ - now;
+        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
+        now = SDL_GetPerformanceCounter();
+    }
+}
+
+bool SdlBackend::OpenLink(const std::string& url) {
+    const bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    if (!allowed) {
+        Log::Debug("link not opened (scheme not allowed): " + url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Debug("cannot open link " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lb

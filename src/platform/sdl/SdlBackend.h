@@ -1,0 +1,71 @@
+#pragma once
+// The real backend: one resizable window with an SDL_Renderer (vsync, and a frame cap at
+// Time::targetFrameRate()), the mouse's left button and the first finger as one pointer, the
+// keyboard, fullscreen on F11 or Alt+Enter, and quitting through the window's close button.
+// With SDL_VIDEODRIVER=offscreen it draws with the software renderer and needs no display.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace lb {
+
+class SdlRenderDevice;
+
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        std::string title = "Last Barricade";
+        bool vsync = true;
+    };
+    // Starts SDL's video, the window and the renderer. nullptr when they cannot start; then
+    // `error` says why and `noDisplay` tells whether it is because no display could be reached.
+    static std::unique_ptr<SdlBackend> Create(const Options& opt, std::string& error, bool& noDisplay);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool PollInput(InputFrame& frame) override;
+    double RealDeltaSeconds() override;
+    void Present() override;  // shows the frame, then waits out the rest of the frame period
+    int screenWidth() const override;
+    int screenHeight() const override;
+    bool hasFocus() const override { return focus_; }
+    RenderDevice* renderDevice() override;
+    AudioDevice* audioDevice() override { return audio_; }
+    // Only http, https and mailto links are handed to the desktop.
+    bool OpenLink(const std::string& url) override;
+
+    // The audio device is made by the audio code; the backend only hands it out.
+    void SetAudioDevice(AudioDevice* d) { audio_ = d; }
+    void ToggleFullscreen();
+    bool offscreen() const { return offscreen_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlBackend() = default;
+    void HandlePointerDown(float x, float y, InputFrame& f);
+    void HandlePointerUp(InputFrame& f);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderDevice> device_;
+    AudioDevice* audio_ = nullptr;
+    bool offscreen_ = false;
+    bool focus_ = true;
+    bool quit_ = false;
+    bool held_ = false;
+    int64_t finger_ = -1;              // the finger that holds the pointer, -1 for the mouse
+    float pointerX_ = 0, pointerY_ = 0;
+    uint64_t lastDelta_ = 0;           // performance counter at the previous RealDeltaSeconds
+    uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
+    bool ttf_ = false, img_ = false;
+};
+
+}  // namespace lb

@@ -1,0 +1,40 @@
+#pragma once
+// Definition of one piece of the defense line: its points at level_1, its unlock rule and its
+// battle object. Its live state lives in the player record.
+#include <string>
+
+#include "core/TheEnumManager.h"
+
+namespace lb {
+
+struct DeData;  // the defense's entry in the player record
+
+class DefenseData {
+public:
+    // Authored starting state; a new player record entry is copied from it.
+    struct OriginalData {
+        DEFENSE eDefense = DEFENSE::home;
+        ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
+        bool bDefault = false;       // the starting defense, part of the battle scene itself
+        bool bUnlocked = false;
+        bool bEquiped = false;
+    };
+
+    OriginalData ORIGINAL_DATA;
+    DeData* m_Data = nullptr;        // the record's entry once bound; not owned
+    std::string strName;
+    std::string bjPrefab;            // battle object template; unused for the starting defense
+    std::string sprIcon;
+    int iBaseDefense = 0;            // points at level_1 before star upgrades
+    bool bIsOnlyCoinUnlock = false;
+    int iLevelToUnlock = 0;          // levels won at which it unlocks by itself
+    int iPriteToUnlock = 0;          // gem price of unlocking it now
+
+    DeData* DATA() const { return m_Data; }
+    void DATA(DeData* _data) { m_Data = _data; }
+
+    // Points gained per upgrade level before star upgrades (home 20, metal 35, thorn 30).
+    static int DefensePerLevel(DEFENSE _defense);
+};
+
+}  // namespace lb

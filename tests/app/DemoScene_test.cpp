@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "app/DemoScene.h"
+#include "platform/AudioClip.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/RenderLoaders.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/RecordingAudioDevice.h"
+#include "platform/headless/RecordingRenderDevice.h"
+
+namespace lb::test {
+namespace {
+
+class DemoSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        Resources::ClearAll();
+        if (const char* dir = std::getenv("LB_ASSET_DIR")) Resources::SetAssetRoot(dir);
+        InstallRenderLoaders();
+        Resources::Register<AudioClip>("Sounds/ui_click_next",
+                                       std::make_shared<AudioClip>("ui_click_next", AudioClip::Kind::Effect));
+        backend.SetRenderDevice(&render);
+        backend.SetAudioDevice(&audio);
+        Engine::Get().SetBackend(&backend);
+        Engine::RegisterScene("Demo", BuildDemoScene);
+        Engine::Get().LoadSceneImmediately("Demo");
+    }
+    void TearDown() override {
+        Engine::Get().Reset();
+        Engine::Get().SetBackend(nullptr);
+        Resources::ClearAll();
+    }
+    HeadlessBackend backend{1280, 720};
+    RecordingRenderDevice render{1280, 720};
+    RecordingAudioDevice audio;
+};
+
+TEST_F(DemoSceneTest, ShowsTheBattlefieldAndTheTitles) {
+    if (!std::getenv("LB_ASSET_DIR")) GTEST_SKIP() << "no baked assets";
+    Engine::Get().RunFrame();
+    const auto names = render.quadNames();
+    auto drawn = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    EXPECT_TRUE(drawn("battlefield/bg_city"));
+    EXPECT_TRUE(drawn("battlefield/start_target"));
+    EXPECT_TRUE(drawn("Last Barricade"));
+    EXPECT_TRUE(drawn("Click to play a sound"));
+    EXPECT_EQ(names.front(), "battlefield/bg_city");  // the background is behind everything
+}
+
+TEST_F(DemoSceneTest, AClickPlaysTheSoundAndBurstsWhereThePointerIs) {
+    Engine::Get().RunFrame();
+    backend.PressPointer({960, 180});  // world (4.44, 2.5) in a 1280 × 720 window
+    Engine::Get().RunFrame();
+    EXPECT_EQ(audio.EffectNames(), std::vector<std::string>{"ui_click_next"});
+    GameObject* burst = GameObject::Find("Burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_NEAR(burst->transform.position().x, 320.f / 72, 1e-3);
+    EXPECT_NEAR(burst->transform.position().y, 2.5f, 1e-3);
+    backend.ReleasePointer();
+    for (int i = 0; i < 40; ++i) Engine::Get().RunFrame();
+    EXPECT_EQ(GameObject::Find("Burst"), nullptr);  // gone after half a second
+    EXPECT_EQ(audio.EffectNames().size(), 1u);      // holding or releasing plays nothing more
+}
+
+}  // namespace
+}  // namespace lb::test

@@ -1,0 +1,111 @@
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/LineRenderer.h"
+#include "platform/ScreenCapture.h"
+#include "platform/TextLabel.h"
+
+namespace lb::test {
+namespace {
+
+void ExpectCorners(const std::array<Vec2, 4>& got, const std::array<Vec2, 4>& want) {
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(got[i].x, want[i].x, 1e-3) << "corner " << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 1e-3) << "corner " << i;
+    }
+}
+
+// 1280 × 720, 72 px per unit, world (0, 0) at (640, 360).
+class RenderersTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        MakeCamera();
+    }
+    Font font{"body", ""};  // measured by the recording device's rule
+};
+
+TEST_F(RenderersTest, TextLabelsAlignOnTheirPositionAtScreenSize) {
+    struct Case {
+        TextAlign align;
+        float left;  // screen x of the text's left edge
+    };
+    // "Wave 12": 7 characters; 0.5 units tall = 36 px lines, 18 px per character = 126 px.
+    for (const Case c : {Case{TextAlign::Left, 712}, Case{TextAlign::Center, 649}, Case{TextAlign::Right, 586}}) {
+        Engine::Get().Reset();
+        MakeCamera();
+        GameObject* o = GameObject::Create("label");
+        o->transform.localPosition = {1, 1, 0};
+        auto* t = o->AddComponent<TextLabel>();
+        t->text = "Wave 12";
+        t->font = &font;
+        t->fontSize = 0.5f;
+        t->alignment = c.align;
+        Frames(1);
+        const auto* q = device.FindQuad("Wave 12");
+        ASSERT_NE(q, nullptr);
+        ExpectCorners(q->corners, {Vec2{c.left, 270}, Vec2{c.left + 126, 270}, Vec2{c.left + 126, 306}, Vec2{c.left, 306}});
+    }
+}
+
+TEST_F(RenderersTest, TextLabelsScaleWithTheirObject) {
+    GameObject* o = GameObject::Create("label");
+    o->transform.localScale = {2, 2, 1};
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = "99";
+    t->font = &font;
+    t->fontSize = 0.25f;  // 18 px, doubled to 36 px
+    t->color = Color::Hex(0xff0000);
+    Frames(1);
+    const auto* q = device.FindQuad("99");
+    ASSERT_NE(q, nullptr);
+    ExpectCorners(q->corners, {Vec2{622, 342}, Vec2{658, 342}, Vec2{658, 378}, Vec2{622, 378}});  // 2 × 18 px
+    EXPECT_EQ(q->color, Color::Hex(0xff0000));
+    EXPECT_EQ(device.textureSize(q->texture).h, 36);  // drawn at the size it shows
+}
+
+TEST_F(RenderersTest, LineRendererStretchesAlongItsPoints) {
+    GameObject* o = GameObject::Create("arc");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->width = 0.5f;
+    line->sprite = MakeSprite("fx/arc", 64, 16);
+    line->SetPositionCount(2);
+    line->SetPosition(0, {0, 0, -40});
+    line->SetPosition(1, {0, 2, -40});  // straight up: the picture's top faces left
+    Frames(1);
+    const auto* q = device.FindQuad("fx/arc");
+    ASSERT_NE(q, nullptr);
+    ExpectCorners(q->corners, {Vec2{622, 360}, Vec2{622, 216}, Vec2{658, 216}, Vec2{658, 360}});
+    line->SetPositionCount(1);  // a single point draws nothing
+    Frames(1);
+    EXPECT_EQ(device.FindQuad("fx/arc"), nullptr);
+}
+
+TEST_F(RenderersTest, ScreenshotWritesThePngOfTheDrawnFrame) {
+    device.SetSize(4, 2);
+    backend.SetScreenSize(4, 2);
+    device.framePixels.assign(4 * 2 * 4, 200);
+    const auto file = (std::filesystem::temp_directory_path() / ("lb_shot_" + std::to_string(::getpid()) + ".png")).string();
+    bool ok = false;
+    ScreenCapture::CaptureScreenshot(file, [&](bool r) { ok = r; });
+    EXPECT_FALSE(Files::Exists(file));  // not before the frame is drawn
+    Frames(1);
+    EXPECT_TRUE(ok);
+    const auto bytes = Files::ReadAll(file);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->substr(1, 3), "PNG");
+    Files::Delete(file);
+
+    backend.SetRenderDevice(nullptr);  // nothing to read back
+    ok = true;
+    ScreenCapture::CaptureScreenshot(file, [&](bool r) { ok = r; });
+    Frames(1);
+    backend.SetRenderDevice(&device);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(Files::Exists(file));
+}
+
+}  // namespace
+}  // namespace lb::test
