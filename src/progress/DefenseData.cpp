@@ -1,5 +1,7 @@
 #include "progress/DefenseData.h"
 
+#include "progress/TheDataManager.h"
+
 namespace lb {
 
 int DefenseData::DefensePerLevel(DEFENSE _defense) {
@@ -9,6 +11,16 @@ int DefenseData::DefensePerLevel(DEFENSE _defense) {
         case DEFENSE::thorn: return 30;
     }
     return 0;
+}
+
+void DefenseData::Init() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm) return;
+    ThePlayerData& record = dm->thisPlayerData;
+    if (DeData* stored = record.GetDefense(ORIGINAL_DATA.eDefense))
+        m_Data = stored;
+    else
+        m_Data = &record.LIST_DEFENSE.push_back(ORIGINAL_DATA);
 }
 
 }  // namespace lb

@@ -4,23 +4,17 @@
 #include <string>
 
 #include "core/TheEnumManager.h"
+#include "progress/DeData.h"
 
 namespace lb {
-
-struct DeData;  // the defense's entry in the player record
 
 class DefenseData {
 public:
     // Authored starting state; a new player record entry is copied from it.
-    struct OriginalData {
-        DEFENSE eDefense = DEFENSE::home;
-        ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
-        bool bDefault = false;       // the starting defense, part of the battle scene itself
-        bool bUnlocked = false;
-        bool bEquiped = false;
-    };
+    // bDefault marks the starting defense, part of the battle scene itself.
+    using OriginalData = DeData;
 
-    OriginalData ORIGINAL_DATA;
+    DeData ORIGINAL_DATA;
     DeData* m_Data = nullptr;        // the record's entry once bound; not owned
     std::string strName;
     std::string bjPrefab;            // battle object template; unused for the starting defense
@@ -32,6 +26,10 @@ public:
 
     DeData* DATA() const { return m_Data; }
     void DATA(DeData* _data) { m_Data = _data; }
+
+    // Binds the definition to the player record: its entry for this defense, else a copy of
+    // ORIGINAL_DATA appended to the record. Run only by TheWeaponManager::Init.
+    void Init();
 
     // Points gained per upgrade level before star upgrades (home 20, metal 35, thorn 30).
     static int DefensePerLevel(DEFENSE _defense);

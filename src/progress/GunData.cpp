@@ -1,5 +1,8 @@
 #include "progress/GunData.h"
 
+#include "progress/TheDataManager.h"
+#include "progress/TheWeaponManager.h"
+
 namespace lb {
 
 int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
@@ -16,6 +19,21 @@ std::string GunData::HandClass() const {
     const std::size_t end = objPrefabHand.find('/', begin);
     if (end == std::string::npos) return {};
     return objPrefabHand.substr(begin, end - begin);
+}
+
+void GunData::Init() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm) return;
+    ThePlayerData& record = dm->thisPlayerData;
+    if (WeData* stored = record.GetWeapon(ORIGINAL_DATA.eWeapon)) {
+        m_data = stored;
+    } else {
+        WeData fresh = ORIGINAL_DATA;
+        fresh.iCurrentAmmoInMagazin = 0;  // the battle keeps the magazine in the hand
+        m_data = &record.LIST_WEAPON.push_back(fresh);
+    }
+    TheWeaponManager* wm = TheWeaponManager::Instance;
+    if (m_data->bEquiped && wm && !wm->IsEquiped(this)) wm->LIST_EQUIPED_WEAPON.push_back(this);
 }
 
 }  // namespace lb

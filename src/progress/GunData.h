@@ -6,10 +6,9 @@
 
 #include "core/TheEnumManager.h"
 #include "platform/Math.h"
+#include "progress/WeData.h"
 
 namespace lb {
-
-struct WeData;  // the weapon's entry in the player record
 
 class GunData {
 public:
@@ -17,17 +16,9 @@ public:
     static constexpr int kUpgradeSteps = 6;   // level_1 -> level_2 ... level_6 -> level_7
 
     // Authored starting state; a new player record entry is copied from it.
-    struct OriginalData {
-        WEAPON eWeapon = WEAPON::colt_python;
-        ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
-        bool bUnlocked = false;
-        bool bEquiped = false;
-        int iCurrentAmmo = 0;
-        int iCurrentAmmoInMagazin = 0;
-        bool bIsDefaultGun = false;
-    };
+    using OriginalData = WeData;
 
-    OriginalData ORIGINAL_DATA;
+    WeData ORIGINAL_DATA;
     WeData* m_data = nullptr;        // the record's entry once bound; not owned
     std::string strNAME;
     std::string objPrefabHand;       // hand template, "Templates/Hands/<hand class>/<weapon>"
@@ -50,6 +41,12 @@ public:
 
     WeData* DATA() const { return m_data; }
     void DATA(WeData* _data) { m_data = _data; }
+
+    // Binds the definition to the player record of TheDataManager: the record's entry for this
+    // weapon when there is one, else a new entry copied from ORIGINAL_DATA (no rounds in the
+    // magazine) appended to the record. An equipped weapon joins TheWeaponManager's equipped
+    // list. Run only by TheWeaponManager::Init.
+    void Init();
 
     // Gems to go from `_level` to the next level; 0 at level_7 (or for a level with no price).
     int GetPriceToUpgrade(ITEM_LEVEL _level) const;

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "core/TheEnumManager.h"
+#include "progress/SuData.h"
 
 namespace lb {
-
-struct SuData;  // the support's entry in the player record
 
 class SupportData {
 public:
     // Authored starting state; a new player record entry is copied from it.
-    struct OriginalData {
-        SUPPORT _support = SUPPORT::grenade;
-        int iCurrentValue = 0;       // uses owned at the start
-    };
+    using OriginalData = SuData;
 
-    OriginalData ORIGINAL_DATA;
+    SuData ORIGINAL_DATA;
     SuData* m_data = nullptr;        // the record's entry once bound; not owned
     std::string strName;
     std::string strContent;
@@ -30,6 +26,10 @@ public:
 
     SuData* DATA() const { return m_data; }
     void DATA(SuData* _data) { m_data = _data; }
+
+    // Binds the definition to the player record: its entry for this support, else a copy of
+    // ORIGINAL_DATA appended to the record. Run only by TheWeaponManager::Init.
+    void Init();
 };
 
 }  // namespace lb
