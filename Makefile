@@ -12,8 +12,9 @@ build: deps
 	@cmake --preset release $(BUILD_TYPE_FLAGS) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# Without a display the game says so in one line (exit 1); make adds nothing of its own then.
 play: build
-	@./build/release/last-barricade $(ARGS)
+	@./build/release/last-barricade $(ARGS); status=$$?; [ $$status -eq 0 ] || [ $$status -eq 1 ] || exit $$status
 
 test: build
 	@ctest --preset release -j $(JOBS)

@@ -42,6 +42,15 @@ foreach(dir ${art_entries})
   list(APPEND LB_ATLASES ${atlas})
 endforeach()
 
+# An atlas whose folder was removed must not linger in the build tree where the game looks.
+file(GLOB baked_atlases ${LB_ATLAS_DIR}/*.json)
+foreach(json ${baked_atlases})
+  get_filename_component(stem ${json} NAME_WLE)
+  if(NOT stem IN_LIST LB_ATLASES)
+    file(REMOVE ${json} ${LB_ATLAS_DIR}/${stem}.png)
+  endif()
+endforeach()
+
 # `make art`: docs/art.png in the source tree shows every sprite of every atlas.
 add_custom_target(contact_sheet
   COMMAND contact_sheet_tool ${CMAKE_SOURCE_DIR}/docs/art.png ${LB_FONT_BODY} ${LB_ATLAS_DIR} ${LB_ATLASES}

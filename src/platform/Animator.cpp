@@ -39,10 +39,8 @@ V Sample(const std::vector<Rig::Key<V>>& keys, float t) {
 
 void Animator::Awake() {
     EnsureBound();
-    if (!rig) return;
-    // The rules for the parameters' initial values pick the first clip, if any.
-    for (const auto& rule : rig->states())
-        if (!clip_ && rule.value == GetInteger(rule.param)) ApplyRules(rule.param, rule.value, rule.isBool);
+    // A builder may already have chosen a clip.
+    if (rig && !clip_ && !rig->defaultClip().empty()) Play(rig->defaultClip(), 0);
 }
 
 void Animator::Rebind() {

@@ -4,7 +4,8 @@
 // (so it stands still at time scale 0) times `speed`. Looping clips wrap; others hold their last
 // frame. Starting a clip first returns whatever the previous clip animated to its rest value.
 // Parameters: setting an integer or boolean to a value listed in the rig's `states` plays that
-// clip from its start, unless it is the clip already playing.
+// clip from its start, unless it is the clip already playing. The rig's "default" clip plays
+// from the start when the animator wakes.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,7 +43,7 @@ public:
     void Rebind();
 
 protected:
-    void Awake() override;            // binds the parts, then applies the state rules
+    void Awake() override;            // binds the parts and starts the rig's default clip
     void Update(float dt) override;   // advances and poses the parts
 
 private:

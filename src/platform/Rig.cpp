@@ -117,6 +117,10 @@ std::shared_ptr<Rig> Rig::Parse(const std::string& name, const std::string& text
             rule.clip = s.at("clip").get<std::string>();
             rig->states_.push_back(std::move(rule));
         }
+        if (doc.contains("default")) {
+            rig->defaultClip_ = doc.at("default").get<std::string>();
+            if (!rig->FindClip(rig->defaultClip_)) throw std::runtime_error("default clip " + rig->defaultClip_ + " does not exist");
+        }
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

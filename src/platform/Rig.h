@@ -71,6 +71,8 @@ public:
     int FindPart(const std::string& name) const;  // -1 when absent
     const Clip* FindClip(const std::string& name) const;
     const std::vector<StateRule>& states() const { return states_; }
+    // The clip an animator starts with (optional "default" member; "" for none).
+    const std::string& defaultClip() const { return defaultClip_; }
 
     // Creates the parts as child objects of `root` (parents before children), each with its
     // rest transform and, when it has a sprite, a SpriteRenderer on `layer` at baseOrder + order.
@@ -82,6 +84,7 @@ private:
     std::vector<Part> parts_;
     std::unordered_map<std::string, Clip> clips_;
     std::vector<StateRule> states_;
+    std::string defaultClip_;
 };
 
 }  // namespace lb

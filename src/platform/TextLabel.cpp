@@ -15,8 +15,12 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     // Rasterise at the size the text appears on screen, so it stays sharp.
     const int px = static_cast<int>(std::lround(fontSize * scaleY * view.ppu));
     if (px <= 0) return;
+    if (!font && !fallbackLooked_) {
+        fallbackLooked_ = true;  // a missing font is not searched for again every frame
+        fallback_ = Font::Body();
+    }
     TextRequest req;
-    req.font = font ? font : Font::Body();
+    req.font = font ? font : fallback_;
     req.pixelSize = px;
     req.text = text;
     req.align = alignment;

@@ -22,6 +22,10 @@ public:
     TextAlign alignment = TextAlign::Center;
 
     void Draw(RenderDevice& dev, const CameraView& view) override;
+
+private:
+    const Font* fallback_ = nullptr;  // Font::Body(), looked up once
+    bool fallbackLooked_ = false;
 };
 
 }  // namespace lb

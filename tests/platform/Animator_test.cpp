@@ -33,9 +33,9 @@ constexpr const char* kRig = R"({
   "states": [
     {"param": "AnimationState", "equals": 1, "clip": "shake"},
     {"param": "AnimationState", "equals": 3, "clip": "idle"},
-    {"param": "AnimationState", "equals": 0, "clip": "idle"},
     {"param": "isDead", "equals": true, "clip": "die"}
-  ]
+  ],
+  "default": "idle"
 })";
 
 class AnimatorTest : public RenderTest {
@@ -76,8 +76,7 @@ TEST_F(AnimatorTest, BuildsThePartTreeWithRestPosesAndOrders) {
     EXPECT_EQ(Renderer("body/head")->sortingLayer, SortingLayer::Zombie);
     EXPECT_EQ(Renderer("body/head")->sprite->name, "z/head");
     EXPECT_EQ(Renderer("body/center"), nullptr);  // an anchor has no picture
-    // The rules for the initial parameter values chose the first clip.
-    EXPECT_EQ(anim->currentClip(), "idle");
+    EXPECT_EQ(anim->currentClip(), "idle");  // the default clip, once awake
 }
 
 TEST_F(AnimatorTest, InterpolatesKeysAndLoopsWrap) {
@@ -182,6 +181,7 @@ TEST(RigParse, RejectsBrokenRigsWithAReason) {
         {R"({"parts":[{"name":"a"}],"clips":{"c":{"tracks":{"zz":{"rot":[[0,1]]}}}}})", "unknown part"},
         {R"({"parts":[{"name":"a"}],"clips":{"c":{"tracks":{"a":{"pos":[[0,1]]}}}}})", "time and 2 values"},
         {R"({"parts":[)", "parse"},
+        {R"({"parts":[],"clips":{"a":{}},"default":"b"})", "default clip b"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -5,24 +5,11 @@
 #include <new>
 #include <vector>
 
+#include "CountingNew.h"
 #include "EngineFixture.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Physics2D.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// Kept out of line, so the compiler does not pair the inlined malloc with free by mistake.
-__attribute__((noinline)) void* operator new(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace lb::test {
 namespace {
@@ -64,16 +51,16 @@ TEST_F(EngineTest, PhysicsStepAllocatesNothingOnceWarm) {
     }
     int before = 0;
     for (Counter* c : counters) before += c->entries;
-    g_counting = true;
+    StartCountingAllocations();
     for (int step = 80; step < 120; ++step) {
         place(step);
         Physics2D::Get().OnPhysics();
     }
-    g_counting = false;
+    const long allocations = StopCountingAllocations();
     int after = 0;
     for (Counter* c : counters) after += c->entries;
     EXPECT_GT(after, before);  // pairs did begin during the measured steps
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

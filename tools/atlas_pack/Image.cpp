@@ -145,6 +145,15 @@ Image Image::shrunk(int w, int h) const {
     return out;
 }
 
+Image Image::grown(int factor) const {
+    if (factor < 1) throw std::invalid_argument("bad grow factor");
+    Image out(width_ * factor, height_ * factor);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) std::memcpy(out.pixel(x, y), pixel(x / factor, y / factor), 4);
+    }
+    return out;
+}
+
 void Image::drawOver(const Image& src, int x, int y) {
     for (int sy = 0; sy < src.height(); ++sy) {
         const int ty = y + sy;

@@ -43,6 +43,9 @@ public:
     // Area-averaged shrink to exactly w×h (w, h ≤ the current size), weighting by alpha.
     Image shrunk(int w, int h) const;
 
+    // Nearest-neighbour enlargement by a whole factor (≥ 1), for inspecting small sprites.
+    Image grown(int factor) const;
+
     // Draws `src` over this picture at (x, y) with ordinary "over" blending.
     void drawOver(const Image& src, int x, int y);
 

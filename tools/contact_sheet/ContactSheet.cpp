@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
+#include <cstdio>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -99,13 +99,23 @@ void ContactSheet::addAtlas(const std::string& dir, const std::string& atlas) {
         const int w = r["w"], h = r["h"];
         cell.span = w > 2 * kCell && w > h ? 2 : 1;
         const int boxW = cell.span * kCell + (cell.span - 1) * kGap;
-        const double scale = std::min({1.0, static_cast<double>(boxW) / w, static_cast<double>(kCell) / h});
+        const double fit = std::min({1.0, static_cast<double>(boxW) / w, static_cast<double>(kCell) / h});
         const Image full = sheet.crop(r["x"], r["y"], w, h);
-        const int tw = std::max(1, static_cast<int>(std::lround(w * scale)));
-        const int th = std::max(1, static_cast<int>(std::lround(h * scale)));
-        cell.thumb = scale < 1.0 ? full.shrunk(tw, th) : full;
+        // Tiny sprites (bullets, sparks) are enlarged by a whole factor so their drawing shows.
+        const int grow = fit < 1.0 ? 1 : std::clamp(std::min(boxW / 2 / w, kCell / 2 / h), 1, 3);
+        double scale = fit;
+        if (grow > 1) {
+            cell.thumb = full.grown(grow);
+            scale = grow;
+        } else if (fit < 1.0) {
+            const int tw = std::max(1, static_cast<int>(std::lround(w * fit)));
+            const int th = std::max(1, static_cast<int>(std::lround(h * fit)));
+            cell.thumb = full.shrunk(tw, th);
+        } else {
+            cell.thumb = full;
+        }
         cell.info = std::to_string(w) + "x" + std::to_string(h);
-        if (scale < 1.0) {
+        if (scale != 1.0) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "  (shown %.0f%%)", scale * 100);
             cell.info += buf;

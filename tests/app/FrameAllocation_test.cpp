@@ -1,0 +1,124 @@
+// A steady frame of the demo scene, with an animated rig added, must not touch the heap: every
+// operator new of this test binary is counted while the frames run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/DemoScene.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Font.h"
+#include "platform/LineRenderer.h"
+#include "platform/RenderDevice.h"
+#include "platform/RenderLoaders.h"
+#include "platform/Resources.h"
+#include "platform/Rig.h"
+#include "platform/TextLabel.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+bool g_counting = false;
+long g_allocations = 0;
+
+void* Allocate(std::size_t n) {
+    if (g_counting) ++g_allocations;
+    return std::malloc(n ? n : 1);
+}
+}  // namespace
+
+// Every form of new and delete, so that nothing pairs a replaced one with the library's.
+__attribute__((noinline)) void* operator new(std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+__attribute__((noinline)) void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace lb::test {
+namespace {
+
+// Draws nothing, allocates nothing, measures text like a font with fixed-width characters.
+class QuietDevice : public RenderDevice {
+public:
+    int quads = 0;
+    void BeginFrame() override { quads = 0; }
+    void EndFrame() override {}
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    TextureId LoadTexture(const std::string&) override { return 1; }
+    TextureId CreateTexture(int, int, const uint8_t*) override { return 1; }
+    void DestroyTexture(TextureId) override {}
+    TextureSize textureSize(TextureId) const override { return {256, 256}; }
+    void SetClip(const PixelRect*) override {}
+    void Clear(const PixelRect&, Color) override {}
+    void DrawQuad(const QuadDraw&) override { ++quads; }
+    TextImage Text(const TextRequest& r) override {
+        return {1, static_cast<int>(r.text.size()) * r.pixelSize / 2, r.pixelSize};
+    }
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+};
+
+constexpr const char* kRig = R"({
+  "parts": [{"name": "body", "sprite": "battlefield/start_target"}, {"name": "arm", "parent": "body"}],
+  "clips": {"move": {"length": 0.8, "loop": true, "tracks": {
+    "body": {"pos": [[0, 0, 0], [0.4, 0, 0.1], [0.8, 0, 0]], "color": [[0, 1, 1, 1, 1], [0.8, 1, 1, 1, 0.5]]},
+    "arm": {"rot": [[0, -15], [0.4, 15], [0.8, -15]]}}}},
+  "default": "move"
+})";
+
+TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
+    Engine::Get().Reset();
+    Resources::ClearAll();
+    if (const char* dir = std::getenv("LB_ASSET_DIR")) Resources::SetAssetRoot(dir);
+    InstallRenderLoaders();
+    QuietDevice device;
+    HeadlessBackend backend(1280, 720);
+    backend.SetRenderDevice(&device);
+    Engine::Get().SetBackend(&backend);
+    BuildDemoScene();
+
+    std::string error;
+    auto rig = Rig::Parse("walker", kRig, error);
+    ASSERT_NE(rig, nullptr) << error;
+    Font font("body", "");
+    for (int i = 0; i < 50; ++i) {
+        Engine::BuildScope scope;
+        GameObject* z = GameObject::Create("walker");
+        z->transform.localPosition = {static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 2, static_cast<float>(i % 7)};
+        rig->BuildParts(*z, SortingLayer::Zombie, i);
+        z->AddComponent<Animator>()->rig = rig.get();
+        auto* label = GameObject::Create("hp", &z->transform)->AddComponent<TextLabel>();
+        label->text = "100";
+        label->font = &font;
+        auto* line = GameObject::Create("arc", &z->transform)->AddComponent<LineRenderer>();
+        line->SetPositionCount(2);
+        line->SetPosition(1, {1, 1, 0});
+    }
+    for (int i = 0; i < 10; ++i) Engine::Get().RunFrame();  // warm: lists reach their size
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 30; ++i) Engine::Get().RunFrame();
+    g_counting = false;
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_GE(device.quads, 100);  // at least the labels and lines (sprites need baked atlases)
+
+    Engine::Get().Reset();
+    Engine::Get().SetBackend(nullptr);
+    Resources::ClearAll();
+}
+
+}  // namespace
+}  // namespace lb::test
