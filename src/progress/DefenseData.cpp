@@ -1,6 +1,7 @@
 #include "progress/DefenseData.h"
 
 #include "progress/TheDataManager.h"
+#include "progress/TheUpgradeManager.h"
 
 namespace lb {
 
@@ -11,6 +12,49 @@ int DefenseData::DefensePerLevel(DEFENSE _defense) {
         case DEFENSE::thorn: return 30;
     }
     return 0;
+}
+
+namespace {
+
+bool UpgradeActive(KIND_OF_UPGRADE _upgrade) {
+    TheUpgradeManager* um = TheUpgradeManager::Instance;
+    if (!um) return false;
+    const UpgradeData* up = um->GetUpgrade(_upgrade);
+    return up && up->bEQUIPED();
+}
+
+}  // namespace
+
+int DefenseData::GetDefense(ITEM_LEVEL _level) const {
+    const DEFENSE kind = m_Data ? m_Data->eDefense : ORIGINAL_DATA.eDefense;
+    KIND_OF_UPGRADE first{}, second{};
+    switch (kind) {
+        case DEFENSE::home:
+            first = KIND_OF_UPGRADE::home_defense15;
+            second = KIND_OF_UPGRADE::home_defense25;
+            break;
+        case DEFENSE::metal:
+            first = KIND_OF_UPGRADE::metal_defense15;
+            second = KIND_OF_UPGRADE::metal_defense25;
+            break;
+        case DEFENSE::thorn:
+            first = KIND_OF_UPGRADE::thorn_defense15;
+            second = KIND_OF_UPGRADE::thorn_defense25;
+            break;
+        default: return 0;
+    }
+    float points = static_cast<float>(iBaseDefense + DefensePerLevel(kind) * static_cast<int>(_level));
+    if (UpgradeActive(first)) points = points * 1.15f;
+    if (UpgradeActive(second)) points = points * 1.25f;
+    return static_cast<int>(points);
+}
+
+int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
+    if (_level == ITEM_LEVEL::level_7) return 0;
+    const TheDataManager* dm = TheDataManager::Instance;
+    const float unit = dm && dm->PRICE_CONFIG ? dm->PRICE_CONFIG->fUnitPriceGem_Defense : 0.0f;
+    const float price = unit * static_cast<float>(GetDefense(_level));
+    return static_cast<int>(price);
 }
 
 void DefenseData::Init() {

@@ -33,6 +33,11 @@ public:
 
     // Points gained per upgrade level before star upgrades (home 20, metal 35, thorn 30).
     static int DefensePerLevel(DEFENSE _defense);
+
+    // Points at `_level` after the star upgrades of this kind (x 1.15, then x 1.25), truncated.
+    int GetDefense(ITEM_LEVEL _level) const;
+    // Gems to go from `_level` to the next: the points at `_level` times the unit price; 0 at level_7.
+    int GetPriceToUpgrade(ITEM_LEVEL _level) const;
 };
 
 }  // namespace lb

@@ -51,6 +51,10 @@ public:
     // Gems to go from `_level` to the next level; 0 at level_7 (or for a level with no price).
     int GetPriceToUpgrade(ITEM_LEVEL _level) const;
 
+    // Damage of one shot at `_level` with the bought damage upgrades applied (5 %, then 10 %,
+    // each in single precision truncated towards zero), written to the debug log.
+    int GetDamage(ITEM_LEVEL _level) const;
+
     // The hand class named in objPrefabHand ("Gun_Shotgun" ...); empty when the path has none.
     std::string HandClass() const;
 };
