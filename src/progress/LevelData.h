@@ -24,6 +24,12 @@ public:
 
         // Same kind and the same equipment chances (the draw is not compared).
         bool SameConfig(const Zombie& other) const;
+
+        // Whether a spawn gets the item: never for the empty member, always at probability 1,
+        // otherwise a 0..1 draw (kept in _randomValue) at or below the probability.
+        bool IsHat();
+        bool IsWeapon();
+        bool IsShield();
     };
 
     std::string sprBackgroundFrame;        // sprite drawn over the battlefield
