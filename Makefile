@@ -32,7 +32,8 @@ fuzz:
 	@bash scripts/install-deps.sh --fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 tests/fuzz/corpus
+	@mkdir -p build/fuzz/corpus
+	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
 
 art: build
 	@cmake --build --preset release --target contact_sheet

@@ -1,5 +1,6 @@
 #include "progress/ContentLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -117,18 +118,25 @@ std::shared_ptr<LevelData> ReadLevel(const fs::path& dir, const std::string& ste
 
 void ReadLevels(const fs::path& dir, Definitions& defs) {
     const int total = defs.GAME_CONFIG->TOTAL_LEVEL_IN_GAME;
-    // Any other level file would be silently ignored; say so instead.
+    // Any other level file would be silently ignored; say so instead. Sorted, so the same
+    // folder always gives the same answer.
+    std::vector<std::pair<int, std::string>> others;
     std::error_code ec;
     for (fs::directory_iterator it(dir / ContentLoader::kLevelFolder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() != ".json") continue;
         const std::string stem = it->path().stem().string();
         if (stem == "Level_default") continue;
         const std::optional<int> number = LevelNumber(stem);
-        const std::string file = std::string(ContentLoader::kLevelFolder) + "/" + it->path().filename().string();
-        if (!number) throw ContentError(file, "", "a level file is named Level_<number>.json or Level_default.json");
-        if (*number > total)
-            throw ContentError(file, "", "level " + std::to_string(*number) + " is beyond TOTAL_LEVEL_IN_GAME " +
-                                             std::to_string(total) + " of " + ContentLoader::kGameFile);
+        if (number && *number <= total) continue;
+        others.emplace_back(number.value_or(-1), it->path().filename().string());
+    }
+    std::sort(others.begin(), others.end());
+    if (!others.empty()) {
+        const auto& [number, name] = others.front();
+        const std::string file = std::string(ContentLoader::kLevelFolder) + "/" + name;
+        if (number < 0) throw ContentError(file, "", "a level file is named Level_<number>.json or Level_default.json");
+        throw ContentError(file, "", "level " + std::to_string(number) + " is beyond TOTAL_LEVEL_IN_GAME " +
+                                         std::to_string(total) + " of " + ContentLoader::kGameFile);
     }
     for (int n = 1; n <= total; ++n) defs.LIST_LEVEL[n] = ReadLevel(dir, "Level_" + std::to_string(n), defs);
     defs.LEVEL_DEFAULT = ReadLevel(dir, "Level_default", defs);

@@ -4,33 +4,21 @@
 
 namespace lb {
 
+bool LevelData::Zombie::Test(bool _empty, float _percent) {
+    if (_empty) return false;
+    if (_percent == 1.0f) return true;
+    _randomValue = Random::value();
+    return _randomValue <= _percent;
+}
+
+bool LevelData::Zombie::IsHat() { return Test(eHat == HAT_OF_ZOMBIE::NO_HAT, fPercent_HasHat); }
+bool LevelData::Zombie::IsWeapon() { return Test(eWeapon == WEAPON_OF_ZOMBIE::NO_WEAPON, fPercent_HasWeapon); }
+bool LevelData::Zombie::IsShield() { return Test(eShield == SHIELD_OF_ZOMBIE::NO_SHIELD, fPercent_HasShield); }
+
 bool LevelData::Zombie::SameConfig(const Zombie& other) const {
     return ZOMBIE == other.ZOMBIE && eHat == other.eHat && fPercent_HasHat == other.fPercent_HasHat &&
            eWeapon == other.eWeapon && fPercent_HasWeapon == other.fPercent_HasWeapon &&
            eShield == other.eShield && fPercent_HasShield == other.fPercent_HasShield;
-}
-
-namespace {
-bool Draw(float _percent, float& _randomValue) {
-    if (_percent == 1.0f) return true;
-    _randomValue = Random::Range(0.0f, 1.0f);
-    return _randomValue <= _percent;
-}
-}  // namespace
-
-bool LevelData::Zombie::IsHat() {
-    if (eHat == HAT_OF_ZOMBIE::NO_HAT) return false;
-    return Draw(fPercent_HasHat, _randomValue);
-}
-
-bool LevelData::Zombie::IsWeapon() {
-    if (eWeapon == WEAPON_OF_ZOMBIE::NO_WEAPON) return false;
-    return Draw(fPercent_HasWeapon, _randomValue);
-}
-
-bool LevelData::Zombie::IsShield() {
-    if (eShield == SHIELD_OF_ZOMBIE::NO_SHIELD) return false;
-    return Draw(fPercent_HasShield, _randomValue);
 }
 
 const LevelData::Zombie* LevelData::GetZombie(lb::ZOMBIE _zombie) const {

@@ -22,14 +22,17 @@ public:
         float fPercent_HasShield = 0.0f;    // 0..1
         float _randomValue = 0.0f;          // last draw of an equipment test; not authored
 
-        // Same kind and the same equipment chances (the draw is not compared).
-        bool SameConfig(const Zombie& other) const;
-
-        // Whether a spawn gets the item: never for the empty member, always at probability 1,
-        // otherwise a 0..1 draw (kept in _randomValue) at or below the probability.
+        // Whether a spawn wears the item: never for the empty member, always for a chance of
+        // exactly 1 (without a draw), otherwise when a 0..1 draw (kept in _randomValue) is <= the chance.
         bool IsHat();
         bool IsWeapon();
         bool IsShield();
+
+        // Same kind and the same equipment chances (the draw is not compared).
+        bool SameConfig(const Zombie& other) const;
+
+    private:
+        bool Test(bool _empty, float _percent);
     };
 
     std::string sprBackgroundFrame;        // sprite drawn over the battlefield

@@ -1,0 +1,15 @@
+#include "platform/Button.h"
+
+namespace lb {
+
+void Button::Click() {
+    if (isActiveAndEnabled() && interactable()) onClick.Invoke();
+}
+
+void Button::OnPointerUp(Vec2 screen, bool inside) {
+    const bool clicks = pressed_ && inside && interactable();
+    UiSelectable::OnPointerUp(screen, inside);
+    if (clicks) Click();
+}
+
+}  // namespace lb

@@ -1,0 +1,20 @@
+#pragma once
+// A button: clicks when the pointer is released over it after a press that began on it.
+// Not interactable, it ignores the pointer (and still hides what lies under it) and shows the
+// disabled tint on its target graphic.
+#include "platform/UiEvent.h"
+#include "platform/UiSelectable.h"
+
+namespace lb {
+
+class Button : public UiSelectable {
+public:
+    UiEvent<> onClick;
+
+    // Clicks as the pointer would, if the button is active and interactable (keyboard, tutorials).
+    void Click();
+
+    void OnPointerUp(Vec2 screen, bool inside) override;
+};
+
+}  // namespace lb

@@ -1,0 +1,54 @@
+#include "platform/Image.h"
+
+#include "platform/GameObject.h"
+#include "platform/RenderDevice.h"
+#include "platform/Sprite.h"
+#include "platform/UiRect.h"
+
+namespace lb {
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    if (UiRect* r = rectTransform()) r->SetSize({sprite->rect.w, sprite->rect.h});
+}
+
+void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
+    const Color c = drawColor();
+    if (c.a <= 0 || rect.w == 0 || rect.h == 0) return;
+    Rect r = rect;
+    if (preserveAspect && sprite && type != Type::Sliced && sprite->rect.w > 0 && sprite->rect.h > 0) {
+        const float aspect = sprite->rect.w / sprite->rect.h;
+        if (r.w / r.h > aspect) {
+            const float w = r.h * aspect;
+            r.x += (r.w - w) * 0.5f;
+            r.w = w;
+        } else {
+            const float h = r.w / aspect;
+            r.y += (r.h - h) * 0.5f;
+            r.h = h;
+        }
+    }
+    if (type == Type::Sliced && sprite && sprite->sliced()) {
+        // Borders are sprite pixels = reference pixels, so they scale like the canvas.
+        const Rect box = BoundsOf({m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h}),
+                                   m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y})});
+        DrawSpriteSliced(dev, *sprite, box, m.ApplyVector({0, 1}).Length(), c);
+        return;
+    }
+    const float f = type == Type::Filled ? Clamp01(fillAmount) : 1.f;
+    if (f <= 0) return;
+    const float right = r.x + r.w * f, top = r.y + r.h;
+    QuadDraw q;
+    q.corners = {m.Apply({r.x, top}), m.Apply({right, top}), m.Apply({right, r.y}), m.Apply({r.x, r.y})};
+    q.color = c;
+    if (sprite) {
+        q.texture = sprite->texture();
+        q.source = {sprite->rect.x, sprite->rect.y, sprite->rect.w * f, sprite->rect.h};
+        q.name = sprite->name;
+    } else {
+        q.name = gameObject->name;
+    }
+    dev.DrawQuad(q);
+}
+
+}  // namespace lb

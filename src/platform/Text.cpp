@@ -1,0 +1,68 @@
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/Font.h"
+
+namespace lb {
+
+namespace {
+constexpr int kMaxPixelSize = 512;  // a text zoomed past this is drawn stretched
+}
+
+void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
+    const Color c = drawColor();
+    if (text.empty() || c.a <= 0 || fontSize <= 0) return;
+    const float k = m.ApplyVector({0, 1}).Length();  // window pixels per local unit
+    const long px = std::lround(fontSize * k);
+    if (px <= 0) return;
+    TextRequest req;
+    req.font = font ? font : Font::Body();
+    req.pixelSize = static_cast<int>(px < kMaxPixelSize ? px : kMaxPixelSize);
+    req.text = text;
+    req.align = alignment;
+    const float unit = fontSize / static_cast<float>(req.pixelSize);  // local units per image pixel
+    if (wrap) req.wrapWidth = static_cast<int>(std::max(1L, std::lround(rect.w / unit)));
+    const TextImage img = dev.Text(req);
+    if (!img.texture) return;
+    const float w = static_cast<float>(img.w) * unit, h = static_cast<float>(img.h) * unit;
+    renderedSize_ = {w, h};
+
+    float left = rect.x + (rect.w - w) * 0.5f;
+    if (alignment == TextAlign::Left) left = rect.x;
+    if (alignment == TextAlign::Right) left = rect.x + rect.w - w;
+    float top = rect.y + (rect.h + h) * 0.5f;
+    if (verticalAlignment == TextVAlign::Top) top = rect.y + rect.h;
+    if (verticalAlignment == TextVAlign::Bottom) top = rect.y + h;
+
+    std::array<Vec2, 4> corners{m.Apply({left, top}), m.Apply({left + w, top}), m.Apply({left + w, top - h}),
+                                m.Apply({left, top - h})};
+    if (m.b == 0 && m.c == 0) {
+        // Unrotated: land on whole pixels so the glyphs stay sharp.
+        const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+        for (Vec2& p : corners) p += snap;
+    }
+    QuadDraw q;
+    q.texture = img.texture;
+    q.name = text;
+    auto drawAt = [&](Vec2 localOffset, Color col) {
+        const Vec2 d = m.ApplyVector(localOffset);
+        for (size_t i = 0; i < 4; ++i) q.corners[i] = corners[i] + d;
+        q.color = col;
+        dev.DrawQuad(q);
+    };
+    if (shadowOffset.x != 0 || shadowOffset.y != 0)
+        drawAt(shadowOffset, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a});
+    if (outlineWidth > 0) {
+        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+        const float o = outlineWidth, d = outlineWidth * 0.7071f;
+        for (const Vec2 off : {Vec2{o, 0}, Vec2{-o, 0}, Vec2{0, o}, Vec2{0, -o}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d},
+                               Vec2{-d, -d}})
+            drawAt(off, oc);
+    }
+    drawAt({0, 0}, c);
+}
+
+}  // namespace lb

@@ -1,0 +1,124 @@
+#include "UiFixture.h"
+#include "platform/Font.h"
+#include "platform/Text.h"
+
+namespace lb::test {
+namespace {
+
+// Counts the images the device makes; texts are measured by the recording device's rule
+// (characters half the pixel size wide, lines the pixel size tall).
+class CountingDevice : public RecordingRenderDevice {
+public:
+    using RecordingRenderDevice::RecordingRenderDevice;
+    TextureId CreateTexture(int w, int h, const uint8_t* rgba) override {
+        ++made;
+        return RecordingRenderDevice::CreateTexture(w, h, rgba);
+    }
+    int made = 0;
+};
+
+// 1920 × 1080: one window pixel per reference pixel; a 400 × 100 rect centred at (960, 540).
+class UiTextTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        backend.SetScreenSize(1920, 1080);
+        backend.SetRenderDevice(&counting);
+        canvas = MakeCanvas();
+        UiRect* r = UiRect::Create("Label", canvas->transform());
+        r->Center({0, 0}, {400, 100});
+        label = r->gameObject->AddComponent<Text>();
+        label->font = &font;
+        label->fontSize = 40;
+        label->text = "ABCD";  // 80 × 40 at this size
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        backend.SetRenderDevice(nullptr);
+    }
+    const RecordingRenderDevice::Call* Drawn() const { return counting.FindQuad(label->text); }
+
+    CountingDevice counting{1920, 1080};
+    Font font{"title", ""};
+    Canvas* canvas = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(UiTextTest, TheImageIsMadeOnceWhileTheTextStaysTheSame) {
+    Frames(5);
+    EXPECT_EQ(counting.made, 1);
+    ASSERT_NE(Drawn(), nullptr);
+    label->color = Color::Hex(0xffd23f);  // colour is a tint, not a new image
+    Frames(3);
+    EXPECT_EQ(counting.made, 1);
+    EXPECT_EQ(Drawn()->color, Color::Hex(0xffd23f));
+    label->text = "Wave 12";
+    Frames(3);
+    EXPECT_EQ(counting.made, 2);
+    label->fontSize = 60;
+    Frames(1);
+    EXPECT_EQ(counting.made, 3);
+    // Back to a text the device still has.
+    label->text = "ABCD";
+    label->fontSize = 40;
+    Frames(1);
+    EXPECT_EQ(counting.made, 3);
+}
+
+TEST_F(UiTextTest, AlignsInsideItsRect) {
+    struct Case {
+        TextAlign h;
+        TextVAlign v;
+        Vec2 topLeft;
+    };
+    const Case cases[] = {
+        {TextAlign::Left, TextVAlign::Top, {760, 490}},
+        {TextAlign::Center, TextVAlign::Middle, {920, 520}},
+        {TextAlign::Right, TextVAlign::Bottom, {1080, 550}},
+    };
+    for (const Case& c : cases) {
+        label->alignment = c.h;
+        label->verticalAlignment = c.v;
+        Frames(1);
+        ASSERT_NE(Drawn(), nullptr);
+        EXPECT_EQ(Drawn()->corners[0], c.topLeft);
+        EXPECT_EQ(Drawn()->corners[2], (c.topLeft + Vec2{80, 40}));
+    }
+    EXPECT_EQ(label->renderedSize(), (Vec2{80, 40}));
+}
+
+TEST_F(UiTextTest, RasterisesAtScreenSizeAndWrapsAtTheRectWidth) {
+    backend.SetScreenSize(960, 540);
+    counting.SetSize(960, 540);
+    label->wrap = true;
+    label->text = "one two three";
+    label->gameObject->GetComponent<UiRect>()->SetSize({160, 100});
+    Frames(1);
+    const auto* q = Drawn();
+    ASSERT_NE(q, nullptr);
+    // 20 px lines, 10 px characters, wrapped at 80 px: "one two" / "three".
+    EXPECT_NEAR(q->corners[2].y - q->corners[0].y, 40, 1e-3);
+    EXPECT_NEAR(q->corners[1].x - q->corners[0].x, 70, 1e-3);
+    EXPECT_EQ(label->renderedSize(), (Vec2{140, 80}));
+}
+
+TEST_F(UiTextTest, OutlineAndShadowDrawTheSameImageUnderTheText) {
+    label->color = Color::White();
+    label->outlineWidth = 3;
+    label->shadowOffset = {4, -4};
+    Frames(1);
+    const auto quads = counting.quads();
+    ASSERT_EQ(quads.size(), 10u);
+    EXPECT_EQ(counting.made, 1);
+    for (const auto* q : quads) EXPECT_EQ(q->texture, quads.back()->texture);
+    EXPECT_EQ(quads.back()->color, Color::White()) << "the text itself comes last";
+    EXPECT_EQ(quads.front()->corners[0], (quads.back()->corners[0] + Vec2{4, 4})) << "shadow: right and down";
+    EXPECT_EQ(quads[1]->color.r, 0) << "outline in its colour";
+    // A fading label fades its outline with it.
+    label->color.a = 0.5f;
+    Frames(1);
+    EXPECT_NEAR(counting.quads()[1]->color.a, label->outlineColor.a * 0.5f, 1e-5);
+}
+
+}  // namespace
+}  // namespace lb::test
