@@ -23,6 +23,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "progress/ContentLoader.h"
 
 #ifndef LB_VERSION
 #define LB_VERSION "0.0.0"
@@ -88,6 +89,22 @@ void App::SetUpResources() {
     AudioClip::InstallLoader();
 }
 
+int App::LoadContent() {
+    const fs::path dir = opt_.contentDir.empty() ? Resources::AssetPath("data") : fs::path(opt_.contentDir);
+    ContentLoader::Result loaded = ContentLoader::Load(dir);
+    if (!loaded.ok()) {
+        Fail(loaded.error);
+        return ContentLoader::kExitCode;
+    }
+    if (opt_.checkContent) {
+        std::printf("%s\n", loaded.definitions->Summary().c_str());
+        return 0;
+    }
+    loaded.definitions->RegisterAll();
+    Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
+    return 0;
+}
+
 int App::StartBackend() {
     if (opt_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(opt_.windowWidth, opt_.windowHeight);
@@ -124,10 +141,15 @@ int App::Run() {
         Fail("--screenshot draws off-screen by itself; leave out --headless");
         return 2;
     }
+    if (opt_.checkContent) {
+        SetUpResources();
+        return LoadContent();
+    }
     if (!SetUpStorage()) return 1;
     Random::Seed(opt_.seed ? *opt_.seed
                            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     SetUpResources();
+    if (const int rc = LoadContent()) return rc;
     RegisterScenes();
     if (!opt_.scene.empty() && !Engine::HasScene(opt_.scene)) {
         Fail("unknown scene '" + opt_.scene + "'");

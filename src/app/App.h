@@ -31,6 +31,8 @@ public:
 private:
     bool SetUpStorage();
     void SetUpResources();
+    // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
+    int LoadContent();
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
     void ShutDown();

@@ -78,6 +78,17 @@ CommandLine::CommandLine() {
              o.screenshot = v;
              return std::string();
          }});
+    Add({"--check-content", "", "load and check every definition file, print \"content ok\" and the counts, exit",
+         [](AppOptions& o, const std::string&) {
+             o.checkContent = true;
+             return std::string();
+         }});
+    Add({"--content-dir", "DIR", "read the definition data from DIR instead of the game's assets (for modders)",
+         [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.contentDir = v;
+             return std::string();
+         }});
 }
 
 void CommandLine::Add(Option opt) {

@@ -20,6 +20,8 @@ struct AppOptions {
     int windowHeight = 720;
     std::string scene;                   // go straight to this scene after start-up
     std::string screenshot;              // write a PNG of the last frame here
+    bool checkContent = false;           // only load and check the definition data
+    std::string contentDir;              // definition data from here instead of the assets
 };
 
 class CommandLine {

@@ -115,7 +115,7 @@ def draw_items(rig, clip, t, root, attach, equip, base_order=0):
             sub_rig, sub_clip, sub_t, extra = attach[name]
             sub_root = mat_mul(m, local_matrix([0, 0], extra, [1, 1]))
             sub_items, sub_anchors = draw_items(sub_rig, sub_clip, sub_t if sub_t is not None else t,
-                                                sub_root, {}, {}, base_order)
+                                                sub_root, {}, equip, base_order)
             items += [(o, len(items) + k, s) for k, (o, _, s) in enumerate(sub_items)]
             anchors += sub_anchors
     return items, anchors

@@ -144,3 +144,31 @@ class Rig:
         text = "\n".join(lines) + "\n"
         json.loads(text)  # the writer must always produce valid JSON
         return text
+
+
+ART = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__file__), "..", "..", "art"))
+_pivots = {}
+
+
+def sprite_pivot(sprite):
+    """Pivot of an atlas sprite in its drawing's pixels (x right, y down), read from its file."""
+    import re
+    if sprite not in _pivots:
+        with open(f"{ART}/{sprite}.svg", encoding="utf-8") as f:
+            head = f.read(3000)
+        tag = re.search(r"<svg\b[^>]*>", head, re.S).group(0)
+        w = float(re.search(r'\bwidth="([\d.]+)', tag).group(1))
+        h = float(re.search(r'\bheight="([\d.]+)', tag).group(1))
+        m = re.search(r'data-pivot="([-\d.]+)\s+([-\d.]+)"', tag)
+        fx, fy = (float(m.group(1)), float(m.group(2))) if m else (0.5, 0.5)
+        # the drawing sits in a padded canvas; joints are given in the drawing's own pixels
+        pad = re.search(r'<g id="art" transform="translate\(([\d.]+) ([\d.]+)\)"', head)
+        dx, dy = (float(pad.group(1)), float(pad.group(2))) if pad else (0.0, 0.0)
+        _pivots[sprite] = (fx * w - dx, (1 - fy) * h - dy)
+    return _pivots[sprite]
+
+
+def at(sprite, x, y):
+    """Local position (world units) of SVG pixel (x, y) of a sprite, relative to its pivot."""
+    p = sprite_pivot(sprite)
+    return px(x, y, p[0], p[1])

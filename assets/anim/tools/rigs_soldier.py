@@ -73,8 +73,8 @@ def soldier_throw():
     r.part("fore", "upper", "soldier/arm_fore_throw", pos=(NEAR[0], 0), rot=5, order=ORDER["throw_fore"])
     r.part("slot_item", "fore", pos=px(48, 15, 11, 17), order=ORDER["item"])
     r.clip("throw", 0.2, False, {
-        "upper": {"rot": [[0, 150], [0.06, 135], [0.12, 60], [0.16, 10], [0.2, -20]]},
-        "fore": {"rot": [[0, 60], [0.06, 70], [0.12, 30], [0.16, 10], [0.2, 5]]},
+        "upper": {"rot": [[0, 160], [0.06, 150], [0.12, 80], [0.16, 25], [0.2, -10]]},
+        "fore": {"rot": [[0, -70], [0.06, -85], [0.12, -45], [0.16, -12], [0.2, 0]]},
         "upper_back": {"rot": [[0, -60], [0.1, -70], [0.2, -75]]},
     })
     r.default = "throw"

@@ -1,0 +1,68 @@
+// --check-content and --content-dir: a broken copy of the data stops start-up with status 3.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/App.h"
+#include "platform/Resources.h"
+
+namespace lb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Breakage {
+    const char* name;
+    const char* file;
+    const char* pattern;      // first match is replaced
+    const char* replacement;
+};
+
+class ContentCheckTest : public ::testing::TestWithParam<Breakage> {
+protected:
+    void SetUp() override {
+        const char* assets = std::getenv("LB_ASSET_DIR");
+        ASSERT_NE(assets, nullptr);
+        source = fs::path(assets) / "data";
+        copy = fs::temp_directory_path() / ("lb_content_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        fs::remove_all(copy);
+        fs::copy(source, copy, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(copy); }
+    int Check(const fs::path& dir) {
+        AppOptions o;
+        o.checkContent = true;
+        o.contentDir = dir.string();
+        App app(o);
+        return app.Run();
+    }
+    fs::path source, copy;
+};
+
+TEST_P(ContentCheckTest, BrokenCopyStopsWithStatusThree) {
+    EXPECT_EQ(Check(copy), 0);  // the untouched copy is fine
+    const Breakage& b = GetParam();
+    const fs::path file = copy / b.file;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string broken =
+        std::regex_replace(text.str(), std::regex(b.pattern), b.replacement, std::regex_constants::format_first_only);
+    ASSERT_NE(broken, text.str()) << "the pattern did not match";
+    std::ofstream(file) << broken;
+    EXPECT_EQ(Check(copy), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckTest,
+                         ::testing::Values(Breakage{"member", "guns.json", "\"shotgun\"", "\"shotgunn\""},
+                                           Breakage{"missing", "zombies.json", "\"fSpeed\": [0-9.]+,", ""},
+                                           Breakage{"negative_hp", "zombies.json", "\"iHpBase\": [0-9]+", "\"iHpBase\": -5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lb::test
