@@ -1,7 +1,6 @@
 #pragma once
-// The battle's way to the sound effects while the sound manager is not part of this build:
-// plays "Sounds/<member>" once on an effects source of its own (one persistent object made on
-// first use). The zombie picks draw one of their takes at random.
+// Sound effects from battle code: forwards to the sound manager, and skips the sound when the
+// scene has none (bare test scenes).
 #include "core/TheEnumManager.h"
 
 namespace lb {
@@ -13,7 +12,7 @@ public:
     static void ZombieExplosion();  // one of the three deaths
     static void ZombieAttack();     // one of the five attack hits
 
-    // Last sound asked for (tests and the record/replay check).
+    // Last sound asked for through Play, and how many (tests).
     static inline SOUND lastSound = SOUND::ui_click_next;
     static inline int played = 0;
 };

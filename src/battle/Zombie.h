@@ -112,8 +112,6 @@ protected:
     void FinishBossDeath(GameObject* _object, bool _active);
     // Detaches and parks the fire overlay.
     void RemoveFire();
-
-    float _savedSpeed = 0;  // speed before a freeze
 };
 
 }  // namespace lb
