@@ -25,9 +25,6 @@ public:
     void Deshot();
     // The waypoints for a target: the chosen group's markers, the last one replaced by it.
     void UpdateRoad(Vec2 _target);
-
-protected:
-    void OnDisable() override;
 };
 
 }  // namespace lb

@@ -4,6 +4,7 @@
 // is active.
 #include <string>
 
+#include "core/TheEnumManager.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -23,6 +24,7 @@ public:
     Animator* m_animator = nullptr;   // bool "isShooting": ready (true) or reload (false)
     std::string aniGunShake = "shake";   // recoil clip, replayed from its start at every shot
     std::string aniReload = "reload";    // authored reload clip; played through "isShooting"
+    std::string aniReady = "ready";      // the gun's idle loop, where the recoil returns to
     Transform* m_tranform = nullptr;
 
     bool bTouchingInput = false;      // a shooting touch was accepted since the last release
@@ -47,6 +49,8 @@ public:
 
     static constexpr float kReloadMagazineTime = 2.0f;
     static constexpr float kMinFireX = -6.0f;  // touches left of this are the HUD strip
+    static constexpr float kWalkMinY = -0.8f, kWalkMaxY = 1.1f;  // the soldier's walking band
+    static constexpr float kWalkStep = 0.01f;  // world units per frame, not scaled by time
 
     bool bLOADING_MAGAZINE() const { return bLoadingMagazine; }
     void bLOADING_MAGAZINE(bool _value);
@@ -70,6 +74,9 @@ public:
     // The selected weapon's definition and its live record (nullptr without a soldier).
     static GunData* CurrentGunData();
     static WeData* CurrentRecord();
+    // The battle's sound effects and the shot sound of each weapon.
+    static void PlaySfx(SOUND _sound);
+    static void PlayGunSfx(WEAPON _weapon);
 
 protected:
     // When first active: finds its camera and transform.
@@ -83,11 +90,14 @@ protected:
     void OnDisable() override;
 
     // The firing steps every hand shares before its own projectile; false when nothing fires.
-    bool BeginShot();
+    // `_spareDefaultStock`: the default weapon keeps its stock (the shotgun hand).
+    bool BeginShot(bool _spareDefaultStock = false);
     // After the projectile: a stock that just ran out asks the soldier for another weapon.
     void EndShot() const;
     void PlayRecoil();
     Vec2 MuzzlePosition() const;
+    // A free copy from the battle's pool of that kind (nullptr without one).
+    static GameObject* TakeFromPool(POOLING_OBJECT _kind);
     // The touch point spread inside the aiming disc.
     Vec2 SpreadAim() const;
 

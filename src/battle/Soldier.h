@@ -34,6 +34,7 @@ public:
 
     static constexpr Vec3 kHandLocalPosition{-0.847f, 1.696f, 0};
     static constexpr float kThrowTime = 0.2f;
+    static constexpr const char* kThrowClip = "throw";  // the throwing arm's clip
 
     void PlayAnimator(SOLDIER_STATUS _status);
     void SetPosForHandGun(GameObject* _handgun);
