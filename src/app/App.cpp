@@ -73,16 +73,18 @@ bool App::SetUpStorage() {
     return true;
 }
 
-void App::SetUpResources() {
-    fs::path root;
-    if (const char* env = std::getenv("LB_ASSET_DIR"); env && *env) {
-        root = env;
-    } else if (char* base = SDL_GetBasePath()) {
-        root = fs::path(base) / "assets";
+std::string App::DefaultAssetRoot() {
+    if (const char* env = std::getenv("LB_ASSET_DIR"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        fs::path root = fs::path(base) / "assets";
         SDL_free(base);
-    } else {
-        root = "assets";
+        return root.string();
     }
+    return "assets";
+}
+
+void App::SetUpResources() {
+    const fs::path root = DefaultAssetRoot();
     Resources::SetAssetRoot(root);
     Log::Debug("assets from " + root.string());
     InstallRenderLoaders();

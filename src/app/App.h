@@ -20,6 +20,8 @@ public:
     App& operator=(const App&) = delete;
 
     static const char* Version();
+    // LB_ASSET_DIR, else assets/ beside the executable.
+    static std::string DefaultAssetRoot();
     // The scene the game opens on. Until the title screen exists this is the demo scene.
     static const char* FirstScene() { return "Demo"; }
     // Registers every scene the game knows (builders come with the features).

@@ -5,16 +5,21 @@
 
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Font.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/UiInput.h"
+#include "platform/UiRect.h"
 
 namespace lb {
 
@@ -72,21 +77,23 @@ private:
     float age_ = 0;
 };
 
-// Turns clicks into a sound and a burst at the pointer.
+// Turns clicks on the battlefield into a sound and a burst at the pointer.
 class DemoClick : public Component {
 public:
     AudioSource* audio = nullptr;
     const AudioClip* click = nullptr;
+    bool muted = false;  // switched by the sound button
 
 protected:
     void Update(float) override {
-        if (!Input::pointerDown()) return;
+        // The UI leaves the raw pointer alone; a press on the button is not a battlefield click.
+        if (!Input::pointerDown() || UiInput::IsPointerOverUi()) return;
         Camera* cam = Camera::main();
         if (!cam) return;
         const Vec2 at = cam->ScreenToWorldPoint(Input::pointerPosition());
-        if (audio && click)
+        if (audio && click && !muted)
             audio->PlayOneShot(click);
-        else
+        else if (!click)
             Log::Debug("demo: no click sound (Sounds/ui_click_next is not baked)");
         GameObject* o = GameObject::Create("Burst");
         o->transform.localPosition = {at, -1};
@@ -152,6 +159,20 @@ void BuildDemoScene() {
     auto* click = ctl->AddComponent<DemoClick>();
     click->audio = ctl->AddComponent<AudioSource>();
     click->click = Resources::Load<AudioClip>("Sounds/ui_click_next");
+
+    // A UI button in the view's top-right corner switches the click sound.
+    GameObject* canvasObj = GameObject::Create("Canvas");
+    canvasObj->AddComponent<Canvas>()->camera = cam;
+    UiRect* corner = UiRect::Create("SoundButton", &canvasObj->transform);
+    corner->Layout({1, 1}, {1, 1}, {1, 1}, {-24, -24}, {120, 120});
+    auto* face = corner->gameObject->AddComponent<Image>();
+    const Sprite* on = Resources::Load<Sprite>("ui/btn_sound_on");
+    const Sprite* off = Resources::Load<Sprite>("ui/btn_sound_off");
+    face->sprite = on;
+    corner->gameObject->AddComponent<Button>()->onClick.AddListener([click, face, on, off] {
+        click->muted = !click->muted;
+        face->sprite = click->muted ? off : on;
+    });
 }
 
 }  // namespace lb

@@ -1,10 +1,20 @@
 // last-barricade: parses the command line and hands over to App.
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/Resources.h"
+#include "progress/SaveTool.h"
 
 int main(int argc, char** argv) {
+    // `last-barricade save decode|encode ...`: the save-file tool for players and tests.
+    if (argc > 1 && std::string(argv[1]) == "save") {
+        lb::Resources::SetAssetRoot(lb::App::DefaultAssetRoot());
+        return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
     lb::CommandLine cli;
     lb::AppOptions options;
     std::string error;

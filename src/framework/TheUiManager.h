@@ -8,6 +8,7 @@
 #include "core/TheEnumManager.h"
 #include "framework/PopUp.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace lb {
 
@@ -57,8 +58,8 @@ public:
     void SetCameraForPopupCanvas(Camera* _cam);
     void CreateBackgroundCamera();
     // The normalized viewport that keeps 16:9 centred on a window of w × h, worked in single
-    // precision; `bars` tells whether the window is not 16:9.
-    static void LetterboxViewport(int w, int h, float& x, float& y, float& vw, float& vh, bool& bars);
+    // precision; the full window (0, 0, 1, 1) when it is 16:9 (or has no size).
+    static Rect LetterboxViewport(int w, int h);
 
 protected:
     // When created: the first one becomes Instance and survives scene loads; a later one
@@ -70,8 +71,10 @@ protected:
 
 private:
     Routine ieShowPopup(POP_UP _popup, float _timedelay);
-    Routine ieLoadScene(SCENE _scene);
+    Routine ieLoadScene(SCENE _scene, SCENE _previous);
     void BringToFront(GameObject* obj) const;
+    // Sets the camera's letterbox for the window as it is now.
+    void Fit(Camera& cam);
 
     bool kept_ = false;          // this is the instance, not a duplicate on its way out
     int boundWidth_ = 0;         // window size the letterbox was worked out for

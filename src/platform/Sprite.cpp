@@ -1,6 +1,7 @@
 #include "platform/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/SpriteAtlas.h"
 
@@ -59,8 +60,11 @@ void DrawSpriteSliced(RenderDevice& dev, const Sprite& s, const Rect& screen, fl
         dt *= k;
         db *= k;
     }
-    const float dx[4] = {screen.x, screen.x + dl, screen.x + screen.w - dr, screen.x + screen.w};
-    const float dy[4] = {screen.y, screen.y + dt, screen.y + screen.h - db, screen.y + screen.h};
+    // Cell edges on whole pixels: fractional shared edges leave one-pixel seams between cells.
+    const float dx[4] = {std::round(screen.x), std::round(screen.x + dl), std::round(screen.x + screen.w - dr),
+                         std::round(screen.x + screen.w)};
+    const float dy[4] = {std::round(screen.y), std::round(screen.y + dt), std::round(screen.y + screen.h - db),
+                         std::round(screen.y + screen.h)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             DrawCell(dev, s, Rect{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},

@@ -2,6 +2,7 @@
 
 #include "progress/TheDataManager.h"
 #include "progress/TheUpgradeManager.h"
+#include "progress/UnlockReward.h"
 
 namespace lb {
 
@@ -14,49 +15,6 @@ int DefenseData::DefensePerLevel(DEFENSE _defense) {
     return 0;
 }
 
-namespace {
-
-bool UpgradeActive(KIND_OF_UPGRADE _upgrade) {
-    TheUpgradeManager* um = TheUpgradeManager::Instance;
-    if (!um) return false;
-    const UpgradeData* up = um->GetUpgrade(_upgrade);
-    return up && up->bEQUIPED();
-}
-
-}  // namespace
-
-int DefenseData::GetDefense(ITEM_LEVEL _level) const {
-    const DEFENSE kind = m_Data ? m_Data->eDefense : ORIGINAL_DATA.eDefense;
-    KIND_OF_UPGRADE first{}, second{};
-    switch (kind) {
-        case DEFENSE::home:
-            first = KIND_OF_UPGRADE::home_defense15;
-            second = KIND_OF_UPGRADE::home_defense25;
-            break;
-        case DEFENSE::metal:
-            first = KIND_OF_UPGRADE::metal_defense15;
-            second = KIND_OF_UPGRADE::metal_defense25;
-            break;
-        case DEFENSE::thorn:
-            first = KIND_OF_UPGRADE::thorn_defense15;
-            second = KIND_OF_UPGRADE::thorn_defense25;
-            break;
-        default: return 0;
-    }
-    float points = static_cast<float>(iBaseDefense + DefensePerLevel(kind) * static_cast<int>(_level));
-    if (UpgradeActive(first)) points = points * 1.15f;
-    if (UpgradeActive(second)) points = points * 1.25f;
-    return static_cast<int>(points);
-}
-
-int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
-    if (_level == ITEM_LEVEL::level_7) return 0;
-    const TheDataManager* dm = TheDataManager::Instance;
-    const float unit = dm && dm->PRICE_CONFIG ? dm->PRICE_CONFIG->fUnitPriceGem_Defense : 0.0f;
-    const float price = unit * static_cast<float>(GetDefense(_level));
-    return static_cast<int>(price);
-}
-
 void DefenseData::Init() {
     TheDataManager* dm = TheDataManager::Instance;
     if (!dm) return;
@@ -65,6 +23,44 @@ void DefenseData::Init() {
         m_Data = stored;
     else
         m_Data = &record.LIST_DEFENSE.push_back(ORIGINAL_DATA);
+}
+
+int DefenseData::GetDefense(ITEM_LEVEL _level) const {
+    const DEFENSE kind = m_Data ? m_Data->eDefense : ORIGINAL_DATA.eDefense;
+    KIND_OF_UPGRADE first, second;
+    switch (kind) {
+        case DEFENSE::home: first = KIND_OF_UPGRADE::home_defense15, second = KIND_OF_UPGRADE::home_defense25; break;
+        case DEFENSE::metal: first = KIND_OF_UPGRADE::metal_defense15, second = KIND_OF_UPGRADE::metal_defense25; break;
+        case DEFENSE::thorn: first = KIND_OF_UPGRADE::thorn_defense15, second = KIND_OF_UPGRADE::thorn_defense25; break;
+        default: return 0;
+    }
+    float points = static_cast<float>(iBaseDefense + DefensePerLevel(kind) * static_cast<int>(_level));
+    if (TheUpgradeManager::IsActive(first)) points *= 1.15f;
+    if (TheUpgradeManager::IsActive(second)) points *= 1.25f;
+    return static_cast<int>(points);
+}
+
+int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
+    if (_level == ITEM_LEVEL::level_7) return 0;
+    const TheDataManager* dm = TheDataManager::Instance;
+    const float unit = dm && dm->PRICE_CONFIG ? dm->PRICE_CONFIG->fUnitPriceGem_Defense : 0.0f;
+    return static_cast<int>(unit * static_cast<float>(GetDefense(_level)));
+}
+
+bool DefenseData::bUNLOCKED() const { return m_Data && m_Data->bUnlocked; }
+
+void DefenseData::bUNLOCKED(bool _value) {
+    if (!m_Data) return;
+    if (!m_Data->bUnlocked && _value) UnlockReward::Show(UnlockReward::ForDefense(m_Data->eDefense));
+    m_Data->bUnlocked = _value;
+}
+
+void DefenseData::CheckUnlockWithLevel() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm || bUNLOCKED() || bIsOnlyCoinUnlock) return;
+    if (dm->thisPlayerData.GetTotalPlayerLevel() < iLevelToUnlock) return;
+    bUNLOCKED(true);
+    dm->SaveDataPlayer();
 }
 
 }  // namespace lb

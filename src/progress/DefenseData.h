@@ -31,13 +31,20 @@ public:
     // ORIGINAL_DATA appended to the record. Run only by TheWeaponManager::Init.
     void Init();
 
+    // Points at `_level` with the active star upgrades of its kind (15 %, then 25 %),
+    // truncated towards zero.
+    int GetDefense(ITEM_LEVEL _level) const;
+    // Gems to go from `_level` to the next: the points at `_level` times the unit price of the
+    // data manager's PRICE_CONFIG, truncated; 0 at level_7.
+    int GetPriceToUpgrade(ITEM_LEVEL _level) const;
+    // Owned. Setting true on a locked defense first shows its unlock reward (none for the home).
+    bool bUNLOCKED() const;
+    void bUNLOCKED(bool _value);
+    // Unlocks by levels won (never a gem-only defense) and saves the record.
+    void CheckUnlockWithLevel();
+
     // Points gained per upgrade level before star upgrades (home 20, metal 35, thorn 30).
     static int DefensePerLevel(DEFENSE _defense);
-
-    // Points at `_level` after the star upgrades of this kind (x 1.15, then x 1.25), truncated.
-    int GetDefense(ITEM_LEVEL _level) const;
-    // Gems to go from `_level` to the next: the points at `_level` times the unit price; 0 at level_7.
-    int GetPriceToUpgrade(ITEM_LEVEL _level) const;
 };
 
 }  // namespace lb

@@ -1,11 +1,10 @@
 #include "progress/GunData.h"
 
-#include <string>
-
 #include "platform/Log.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
+#include "progress/UnlockReward.h"
 
 namespace lb {
 
@@ -14,34 +13,6 @@ int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
     const auto i = static_cast<std::size_t>(_level);
     // The loader guarantees six prices; a level outside them costs nothing rather than reading past the list.
     return i < LIST_UPGRADE_PRICE.size() ? LIST_UPGRADE_PRICE[i] : 0;
-}
-
-namespace {
-
-// A bought upgrade that is switched on; false without an upgrade registry.
-bool UpgradeActive(KIND_OF_UPGRADE _upgrade) {
-    TheUpgradeManager* um = TheUpgradeManager::Instance;
-    if (!um) return false;
-    const UpgradeData* up = um->GetUpgrade(_upgrade);
-    return up && up->bEQUIPED();
-}
-
-// Percentage bonuses are single-precision products truncated towards zero, so 100 x 1.05
-// gives 104, not 105: the stored product must stay a float.
-int ApplyBonus(int _value, float _factor) {
-    const float product = static_cast<float>(_value) * _factor;
-    return static_cast<int>(product);
-}
-
-}  // namespace
-
-int GunData::GetDamage(ITEM_LEVEL _level) const {
-    const auto i = static_cast<std::size_t>(_level);
-    int d = i < LIST_DAMAGE.size() ? LIST_DAMAGE[i] : 0;
-    if (UpgradeActive(KIND_OF_UPGRADE::weapon_damage5)) d = ApplyBonus(d, 1.05f);
-    if (UpgradeActive(KIND_OF_UPGRADE::weapon_damage_10)) d = ApplyBonus(d, 1.1f);
-    Log::Debug("DAMAGE: " + std::to_string(d));
-    return d;
 }
 
 std::string GunData::HandClass() const {
@@ -66,6 +37,32 @@ void GunData::Init() {
     }
     TheWeaponManager* wm = TheWeaponManager::Instance;
     if (m_data->bEquiped && wm && !wm->IsEquiped(this)) wm->LIST_EQUIPED_WEAPON.push_back(this);
+}
+
+int GunData::GetDamage(ITEM_LEVEL _level) const {
+    const auto i = static_cast<std::size_t>(_level);
+    int d = i < LIST_DAMAGE.size() ? LIST_DAMAGE[i] : 0;
+    // Single precision, as the damage has always been computed: 100 becomes 104 with 5 %.
+    if (TheUpgradeManager::IsActive(KIND_OF_UPGRADE::weapon_damage5)) d = static_cast<int>(static_cast<float>(d) * 1.05f);
+    if (TheUpgradeManager::IsActive(KIND_OF_UPGRADE::weapon_damage_10)) d = static_cast<int>(static_cast<float>(d) * 1.1f);
+    Log::Debug("DAMAGE: " + std::to_string(d));
+    return d;
+}
+
+bool GunData::bUNLOCKED() const { return m_data && m_data->bUnlocked; }
+
+void GunData::bUNLOCKED(bool _value) {
+    if (!m_data) return;
+    if (!m_data->bUnlocked && _value) UnlockReward::Show(UnlockReward::ForWeapon(m_data->eWeapon));
+    m_data->bUnlocked = _value;
+}
+
+void GunData::CheckUnlockWithLevel() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm || bUNLOCKED() || bIsOnlyCoinUnlock) return;
+    if (dm->thisPlayerData.GetTotalPlayerLevel() < iLevelToUnlock) return;
+    bUNLOCKED(true);
+    dm->SaveDataPlayer();
 }
 
 }  // namespace lb

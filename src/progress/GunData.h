@@ -48,12 +48,17 @@ public:
     // list. Run only by TheWeaponManager::Init.
     void Init();
 
+    // Damage of one shot at `_level` with the active weapon upgrades (5 %, then 10 %), each
+    // step in single precision truncated towards zero; 0 for a level without a damage.
+    int GetDamage(ITEM_LEVEL _level) const;
+    // Owned. Setting true on a locked weapon first shows its unlock reward.
+    bool bUNLOCKED() const;
+    void bUNLOCKED(bool _value);
+    // Unlocks by levels won (never a gem-only weapon) and saves the record.
+    void CheckUnlockWithLevel();
+
     // Gems to go from `_level` to the next level; 0 at level_7 (or for a level with no price).
     int GetPriceToUpgrade(ITEM_LEVEL _level) const;
-
-    // Damage of one shot at `_level` with the bought damage upgrades applied (5 %, then 10 %,
-    // each in single precision truncated towards zero), written to the debug log.
-    int GetDamage(ITEM_LEVEL _level) const;
 
     // The hand class named in objPrefabHand ("Gun_Shotgun" ...); empty when the path has none.
     std::string HandClass() const;

@@ -27,15 +27,14 @@ public:
     SuData* DATA() const { return m_data; }
     void DATA(SuData* _data) { m_data = _data; }
 
-    // Effective values with the bought upgrades (products in single precision, damage
-    // truncated towards zero). The zombies read them when a support lands.
-    float GetRange() const;
-    float GetTime() const;
-    int GetDamage() const;
-
     // Binds the definition to the player record: its entry for this support, else a copy of
     // ORIGINAL_DATA appended to the record. Run only by TheWeaponManager::Init.
     void Init();
+
+    // Effective values with the active upgrades of this support; damage truncated towards zero.
+    float GetTime() const;
+    float GetRange() const;
+    int GetDamage() const;
 };
 
 }  // namespace lb

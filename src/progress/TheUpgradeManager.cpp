@@ -30,6 +30,11 @@ int TheUpgradeManager::GetTotalStarEquied() const {
     return total;
 }
 
+bool TheUpgradeManager::IsActive(KIND_OF_UPGRADE _upgrade) {
+    const UpgradeData* u = Instance ? Instance->GetUpgrade(_upgrade) : nullptr;
+    return u && u->bEQUIPED();
+}
+
 void TheUpgradeManager::Init() {
     for (const auto& u : LIST_UPGRADE_IN_GAME) u->Init();
 }

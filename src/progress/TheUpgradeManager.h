@@ -20,6 +20,8 @@ public:
     UpgradeData* GetUpgrade(KIND_OF_UPGRADE _upgrade) const;
     // Stars taken by the active upgrades.
     int GetTotalStarEquied() const;
+    // Whether the upgrade has a definition and is active (false while there is no registry).
+    static bool IsActive(KIND_OF_UPGRADE _upgrade);
     // Binds every definition to the player record of TheDataManager, in list order.
     void Init();
 

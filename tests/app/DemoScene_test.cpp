@@ -70,5 +70,25 @@ TEST_F(DemoSceneTest, AClickPlaysTheSoundAndBurstsWhereThePointerIs) {
     EXPECT_EQ(audio.EffectNames().size(), 1u);      // holding or releasing plays nothing more
 }
 
+TEST_F(DemoSceneTest, TheSoundButtonSwitchesTheClickSoundAndIsNoBattlefieldClick) {
+    Engine::Get().RunFrame();
+    const Vec2 button{1280 - 84 * 2.f / 3, 84 * 2.f / 3};  // 120 px button, 24 px in from the corner
+    auto tap = [&](Vec2 at) {
+        backend.PressPointer(at);
+        Engine::Get().RunFrame();
+        backend.ReleasePointer();
+        Engine::Get().RunFrame();
+    };
+    tap(button);
+    EXPECT_EQ(GameObject::Find("Burst"), nullptr);
+    EXPECT_TRUE(audio.EffectNames().empty());
+    tap({960, 180});
+    EXPECT_NE(GameObject::Find("Burst"), nullptr) << "muted clicks still burst";
+    EXPECT_TRUE(audio.EffectNames().empty());
+    tap(button);
+    tap({960, 180});
+    EXPECT_EQ(audio.EffectNames(), std::vector<std::string>{"ui_click_next"});
+}
+
 }  // namespace
 }  // namespace lb::test

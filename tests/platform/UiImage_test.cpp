@@ -70,7 +70,10 @@ TEST_F(UiImageTest, SlicedImagesKeepTheirBordersAtCanvasScale) {
     EXPECT_NEAR(quads[0]->corners[0].x, 330, 1e-3);
     EXPECT_NEAR(quads[0]->corners[0].y, 195, 1e-3);
     EXPECT_NEAR(quads[0]->corners[2].x, 340, 1e-3);
-    EXPECT_NEAR(quads[0]->corners[2].y, 202.5f, 1e-3);
+    EXPECT_NEAR(quads[0]->corners[2].y, 203, 1e-3) << "7.5 px of border, on a whole pixel";
+    // Neighbouring cells share their edges exactly, so no seam shows between them.
+    EXPECT_EQ(quads[0]->corners[1], quads[1]->corners[0]);
+    EXPECT_EQ(quads[0]->corners[3], quads[3]->corners[0]);
     // Bottom-right cell ends at the rect's corner (630, 345).
     EXPECT_NEAR(quads[8]->corners[2].x, 630, 1e-3);
     EXPECT_NEAR(quads[8]->corners[2].y, 345, 1e-3);

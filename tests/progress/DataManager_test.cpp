@@ -348,5 +348,18 @@ TEST_F(DataManager, CheckInIsLimitedByTheRewardList) {
     Calendar::SetOverride(std::nullopt);
 }
 
+TEST_F(DataManager, ReplacingTheRecordBindsTheDefinitionsToIt) {
+    StartGame();
+    ThePlayerData other;
+    other.iGem = 64;
+    other.LIST_WEAPON.push_back({WEAPON::m134, ITEM_LEVEL::level_4, true, true, 500, 0, false});
+    dm->THE_DATA_PLAYER(other);
+    EXPECT_EQ(dm->THE_DATA_PLAYER().iGem, 64);
+    EXPECT_EQ(wm->GetWeapon(WEAPON::m134)->DATA(), &dm->thisPlayerData.LIST_WEAPON[0]);
+    EXPECT_EQ(wm->GetWeapon(WEAPON::m134)->DATA()->eLevel, ITEM_LEVEL::level_4);
+    EXPECT_EQ(dm->thisPlayerData.LIST_WEAPON.size(), defs->LIST_WEAPON.size());
+    EXPECT_EQ(ReadSave().data->iGem, 64);  // the binding saves
+}
+
 }  // namespace
 }  // namespace lb::test
