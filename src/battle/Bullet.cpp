@@ -52,11 +52,12 @@ void Bullet::SetBullet(ZOMBIE _zombie, Vec2 _startPos, Vec2 _targetPos, float _a
 void Bullet::Update(float dt) {
     vCurrentPos = _tranOfThis->position().xy();
     vCurrentPos = MoveTowards(vCurrentPos, vTargetPos, dt * fSpeed);
+    _tranOfThis->SetPosition(vCurrentPos);
     if (vCurrentPos == vTargetPos) {
         BulletComplete();
+        // Deactivating parks it; it must not be moved back onto the field afterwards.
         _gameobject->SetActive(false);
     }
-    _tranOfThis->SetPosition(vCurrentPos);
 }
 
 void Bullet::BulletComplete() {
