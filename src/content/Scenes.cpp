@@ -6,6 +6,7 @@
 #include "content/BlackCamera.h"
 #include "content/Boot.h"
 #include "content/PopupCanvas.h"
+#include "content/battle/GameplayScene.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -41,6 +42,8 @@ void RegisterScenes() {
 
     // Scene builders, one line per scene as the screens come:
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
+    RegisterBattleContent();
+    RegisterSceneBuilder(SCENE::Gameplay, BuildGameplayScene);
 }
 
 }  // namespace lb
