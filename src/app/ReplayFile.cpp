@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include <iomanip>
 #include <sstream>
 
 #include "progress/ThePlayerData.h"
@@ -88,6 +89,7 @@ std::string ReplayFile::HeaderText() const {
 
 std::string ReplayFile::EventLine(const Event& e) {
     std::ostringstream o;
+    o.precision(9);  // floats exactly: the replay must see the very positions the game saw
     o << e.frame << " " << kKindNames[static_cast<int>(e.kind)];
     if (e.kind == Event::Kind::key)
         o << " " << KeyName(e.key);

@@ -1,7 +1,7 @@
 #pragma once
 // The battle's requests to the UI manager (popups after victory, defeat and the pause button,
-// and the popup canvas's camera). Every request is kept, in order, so tests and the autoplay
-// summary can see what reached the UI manager; the popups themselves are the UI manager's.
+// and the popup canvas's camera), passed on to TheUiManager. Every request is also kept, in
+// order, so that tests see what reached the UI manager before the popups themselves exist.
 #include <vector>
 
 #include "core/TheEnumManager.h"

@@ -4,6 +4,7 @@
 
 #include "battle/MainCode_Gameplay.h"
 #include "battle/TheSupportManager.h"
+#include "battle/TimeLife.h"
 #include "content/battle/WeaponButtons.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -138,8 +139,8 @@ void BuildBattleHud(Camera* _camera, MainCode_Gameplay& gp, TheSupportManager& _
     gp.m_ZombieWaveBar.m_Sldier = slider;
 
     gp.imaHpBar = Bar("DefenseBar", root, "ui/bar_defense_back", {560, 56}, "ui/bar_defense_fill", {536, 32}, {12, 12},
-                      {-440, 490}, nullptr);
-    gp.txtHp = Label("TextHp", root, "", {-440, 490}, {520, 50}, 40);
+                      {-480, 490}, nullptr);
+    gp.txtHp = Label("TextHp", root, "", {-480, 490}, {520, 50}, 40);
 
     // ---- the left strip ------------------------------------------------------------------------
     gp.buPause = RoundButton("ButtonPause", root, "ui/btn_pause", {kHudStripX, 470});
@@ -175,6 +176,10 @@ void BuildBattleHud(Camera* _camera, MainCode_Gameplay& gp, TheSupportManager& _
     banner->raycastTarget = false;
     Label("Text", &banner->gameObject->transform, "LAST WAVE", {0, 0}, {700, 120}, 96)->raycastTarget = false;
     gp.objLastWave = banner->gameObject;
+    // The banner announces the wave and gets out of the way.
+    auto* bannerLife = banner->gameObject->AddComponent<TimeLife>();
+    bannerLife->fTimeLife = 3.0f;
+    bannerLife->eType = TimeLife::TYPE::Active;
 
     gp.txtTestMode = Label("TextTestMode", root, "TEST MODE", {800, -500}, {300, 50}, 36);
     gp.txtTestMode->color = Color::Hex(0xff5050);
