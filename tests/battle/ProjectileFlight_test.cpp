@@ -12,6 +12,7 @@
 #include "battle/SmockOfBazoka.h"
 #include "platform/LineRenderer.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/headless/RecordingRenderDevice.h"
 
 namespace lb::test {
 namespace {
@@ -263,7 +264,32 @@ TEST_F(BazookaPathTest, ChoosingAnotherWeaponCancelsAPendingLaunch) {
     EXPECT_EQ(Gun(WEAPON::bazoka)->DATA()->iCurrentAmmo, 20);
 }
 
-class ElectricTest : public WeaponBattleTest {};
+class ElectricTest : public WeaponBattleTest {
+protected:
+    int Drawn(const std::string& sprite) const {
+        int n = 0;
+        for (const std::string& name : device.quadNames())
+            if (name == sprite) ++n;
+        return n;
+    }
+    RecordingRenderDevice device{1280, 720};
+};
+
+// The arc is drawn for the frames it is shown, from the muzzle to the hit point.
+TEST_F(ElectricTest, TheArcIsDrawnWhileItShows) {
+    backend.SetRenderDevice(&device);
+    Gun(WEAPON::stun_gun)->DATA()->iCurrentAmmo = 50;
+    SpawnSoldier({WEAPON::stun_gun});
+    Frames(1);
+    EXPECT_EQ(Drawn("projectiles/arc_1"), 0);
+    Hold({4, 1});
+    Frames(2);
+    EXPECT_EQ(Drawn("projectiles/arc_1"), 1);
+    EXPECT_EQ(Drawn("guns/stun_gun_flash"), 1);
+    Frames(4);
+    EXPECT_EQ(Drawn("projectiles/arc_1"), 0);
+    backend.SetRenderDevice(nullptr);
+}
 
 // Nothing flies: the hit is announced at once at the arc's end; the arc shows for 0.05 s and
 // alternates its two looks.
