@@ -1,5 +1,6 @@
 #include "battle/TheLevel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/ItemsSystem.h"
@@ -8,7 +9,7 @@
 #include "battle/Zombie.h"
 #include "battle/ZombieHealth.h"
 #include "core/TheEventManager.h"
-#include "platform/Collider2D.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -64,7 +65,20 @@ void TheLevel::Awake() {
     if (BACKGROUND) BACKGROUND->sprite = Resources::Load<Sprite>(LEVEL_DATA->sprBackground);
 }
 
+void TheLevel::FitTriggerToLine() {
+    auto* box = gameObject->GetComponent<BoxCollider2D>();
+    if (!box || !TheDataManager::Instance) return;
+    float front = kFrontOfHome;
+    for (const DeData& d : TheDataManager::Instance->thisPlayerData.LIST_DEFENSE) {
+        if (!d.bEquiped) continue;
+        if (d.eDefense == DEFENSE::metal) front = std::max(front, kFrontOfMetal);
+        if (d.eDefense == DEFENSE::thorn) front = std::max(front, kFrontOfThorn);
+    }
+    box->offset.x = front + kTriggerGap - box->size.x * 0.5f;
+}
+
 void TheLevel::Start() {
+    FitTriggerToLine();
     if (!LEVEL_DATA) return;
     SetZombieInLevel();
     if (TheZombieManager::Instance) TheZombieManager::Instance->InitPool(LIST_ZOMBIE_IN_LEVEL);
