@@ -21,10 +21,16 @@ namespace lb {
 void ButtonChooseWeapon::OnEnable() {
     TheEventManager::OnWeaponShot.Add(this, &ButtonChooseWeapon::HandleWeaponShot);
     TheEventManager::OnChangedWeapon.Add(this, &ButtonChooseWeapon::HandleChangedWeapon);
+    // Back from a hidden panel: catch up with the shots and the choice made meanwhile.
+    if (GUN_DATA) {
+        ShowAmmo();
+        const Soldier* s = Soldier::Instance;
+        if (s && s->WEAPON_MANAGER.CURRENT_GUN_DATA) HandleChangedWeapon(s->WEAPON_MANAGER.CURRENT_GUN_DATA);
+    }
 }
 
+// The first slot's pending choice is kept: hiding the panel must not leave the soldier unarmed.
 void ButtonChooseWeapon::OnDisable() {
-    CancelInvoke(&ButtonChooseWeapon::Choose);
     TheEventManager::OnWeaponShot.Remove(this, &ButtonChooseWeapon::HandleWeaponShot);
     TheEventManager::OnChangedWeapon.Remove(this, &ButtonChooseWeapon::HandleChangedWeapon);
 }
