@@ -72,8 +72,10 @@ void ButtonChooseWeapon::HandleWeaponShot(GunData* _gun) {
 }
 
 void ButtonChooseWeapon::HandleChangedWeapon(GunData* _gun) {
-    const float s = _gun && _gun == GUN_DATA ? 1.0f : kUnselectedScale;
+    const bool selected = _gun && _gun == GUN_DATA;
+    const float s = selected ? 1.0f : kUnselectedScale;
     transform()->localScale = Vec3{s, s, s};
+    if (imaFace && sprFace && sprFaceSelected) imaFace->sprite = selected ? sprFaceSelected : sprFace;
 }
 
 void ButtonChooseWeapon::ShowAmmo() {

@@ -94,6 +94,8 @@ TEST_F(WeaponButtonsTest, SlotsBeyondTheLoadoutHideAndTheFirstIsChosenAfterAFift
     EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::shotgun));
     EXPECT_FLOAT_EQ(buttons[0]->transform()->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(buttons[1]->transform()->localScale.x, 0.9f);
+    EXPECT_EQ(buttons[0]->imaFace->sprite, Resources::Load<Sprite>("ui/hud_slot_selected"));
+    EXPECT_EQ(buttons[1]->imaFace->sprite, Resources::Load<Sprite>("ui/hud_slot"));
     // The default weapon shows no ammunition; the others their stock.
     EXPECT_EQ(buttons[0]->txtAmmo->text, "");
     EXPECT_EQ(buttons[1]->txtAmmo->text, std::to_string(Gun(WEAPON::ak47)->DATA()->iCurrentAmmo));
