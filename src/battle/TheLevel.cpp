@@ -67,13 +67,14 @@ void TheLevel::Awake() {
 
 void TheLevel::FitTriggerToLine() {
     auto* box = gameObject->GetComponent<BoxCollider2D>();
-    if (!box || !TheDataManager::Instance) return;
-    float front = kFrontOfHome;
-    for (const DeData& d : TheDataManager::Instance->thisPlayerData.LIST_DEFENSE) {
-        if (!d.bEquiped) continue;
-        if (d.eDefense == DEFENSE::metal) front = std::max(front, kFrontOfMetal);
-        if (d.eDefense == DEFENSE::thorn) front = std::max(front, kFrontOfThorn);
-    }
+    if (!box) return;
+    float front = kFrontOfHome;  // the home always stands
+    if (TheDataManager::Instance)
+        for (const DeData& d : TheDataManager::Instance->thisPlayerData.LIST_DEFENSE) {
+            if (!d.bEquiped) continue;
+            if (d.eDefense == DEFENSE::metal) front = std::max(front, kFrontOfMetal);
+            if (d.eDefense == DEFENSE::thorn) front = std::max(front, kFrontOfThorn);
+        }
     box->offset.x = front + kTriggerGap - box->size.x * 0.5f;
 }
 
