@@ -202,7 +202,11 @@ void TheLevel::SpawnZombie(const UnitWave& _unit, int _index) {
         items->SetItem(config->IsWeapon() ? config->eWeapon : WEAPON_OF_ZOMBIE::NO_WEAPON);
         items->SetItem(config->IsShield() ? config->eShield : SHIELD_OF_ZOMBIE::NO_SHIELD);
     }
-    zombie->HEALTH = std::make_unique<ZombieHealth>(zombie);
+    // A fresh record of points for this life, in the pooled zombie's own storage.
+    if (zombie->HEALTH)
+        *zombie->HEALTH = ZombieHealth(zombie);
+    else
+        zombie->HEALTH = std::make_unique<ZombieHealth>(zombie);
     iCountZombie += 1;
     if (MainCode_Gameplay::Instance && iTotalZombie > 0)
         MainCode_Gameplay::Instance->m_ZombieWaveBar.UpdateBar(static_cast<float>(iCountZombie) /

@@ -110,6 +110,14 @@ void Transform::SetAsLastSibling() {
     sib.push_back(this);
 }
 
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
 void Transform::SetAsFirstSibling() {
     if (!parent_) return;
     auto& sib = parent_->children_;

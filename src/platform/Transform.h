@@ -48,6 +48,8 @@ public:
     int GetSiblingIndex() const;
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // Moves this transform to position `index` among its siblings (clamped to the list).
+    void SetSiblingIndex(int index);
 
 private:
     friend class GameObject;

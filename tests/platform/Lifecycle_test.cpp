@@ -139,6 +139,13 @@ TEST(TransformTest, WorldPositionComposesThroughRotatedScaledParents) {
     EXPECT_NEAR(c->transform.position().x, 5, 1e-5);
     EXPECT_NEAR(c->transform.position().y, 5, 1e-5);
     EXPECT_EQ(p->transform.Find("c"), &c->transform);
+    GameObject* d = GameObject::Create("d", &p->transform);
+    GameObject* e = GameObject::Create("e", &p->transform);
+    e->transform.SetSiblingIndex(1);
+    EXPECT_EQ(e->transform.GetSiblingIndex(), 1);
+    EXPECT_EQ(d->transform.GetSiblingIndex(), 2);
+    d->transform.SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(d->transform.GetSiblingIndex(), 2);
     Engine::Get().Reset();
 }
 
