@@ -1,5 +1,6 @@
 #include "battle/MainCode_Gameplay.h"
 
+#include <charconv>
 #include <string>
 
 #include "battle/BattlePopups.h"
@@ -146,7 +147,10 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS _gameStatus) {
         default:
             break;
     }
-    Log::Debug("TIME SCALE: " + std::to_string(Time::timeScale()));
+    // Shortest form of the scale: "1", "0", "0.5".
+    char scale[32];
+    const auto end = std::to_chars(scale, scale + sizeof scale, Time::timeScale()).ptr;
+    Log::Debug("TIME SCALE: " + std::string(scale, end));
 }
 
 void MainCode_Gameplay::SetButtonUI(Button* _bu) {
