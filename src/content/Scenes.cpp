@@ -11,6 +11,7 @@
 #include "content/screens/ShopPopups.h"
 #include "content/screens/TitleAndLevelScreens.h"
 #include "content/screens/UpgradeScene.h"
+#include "content/battle/GameplayScene.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -53,6 +54,8 @@ void RegisterScenes() {
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
     RegisterSceneBuilder(SCENE::Weapon, BuildWeaponScene);
     RegisterSceneBuilder(SCENE::Upgrade, BuildUpgradeScene);
+    RegisterBattleContent();
+    RegisterSceneBuilder(SCENE::Gameplay, BuildGameplayScene);
 }
 
 }  // namespace lb
