@@ -1,0 +1,7 @@
+#include "content/ReportLink.h"
+
+namespace lb {
+
+std::string ReportLink() { return kDefaultReportLink; }
+
+}  // namespace lb

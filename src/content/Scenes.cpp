@@ -1,0 +1,46 @@
+#include "content/Scenes.h"
+
+#include <string>
+#include <utility>
+
+#include "content/BlackCamera.h"
+#include "content/Boot.h"
+#include "content/PopupCanvas.h"
+#include "framework/TheUiManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace lb {
+
+namespace {
+
+// The UI manager of this run: published once it woke, or still in the boot's build.
+TheUiManager* UiManager() {
+    if (TheUiManager::Instance) return TheUiManager::Instance;
+    GameObject* obj = GameObject::Find(kUiManagerObject);
+    return obj ? obj->GetComponent<TheUiManager>() : nullptr;
+}
+
+}  // namespace
+
+void RegisterSceneBuilder(SCENE _scene, std::function<void()> build) {
+    Engine::RegisterScene(std::string(EnumName(_scene)), [_scene, build = std::move(build)] {
+        BootPersistentManagers();
+        // The scene actually built, also when the engine loads one directly (first scene,
+        // command line), so that the battle-only popups follow the real scene.
+        if (TheUiManager* ui = UiManager()) ui->CURRENT_SCENE = _scene;
+        if (build) build();
+    });
+}
+
+void RegisterScenes() {
+    RegisterBlackCameraTemplate();
+
+    // Popup builders, one line per popup as the screens come:
+    //     RegisterPopupBuilder(POP_UP::setting, BuildSettingPopup);
+
+    // Scene builders, one line per scene as the screens come:
+    //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
+}
+
+}  // namespace lb
