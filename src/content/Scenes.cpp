@@ -6,6 +6,7 @@
 #include "content/BlackCamera.h"
 #include "content/Boot.h"
 #include "content/PopupCanvas.h"
+#include "content/tutorial/TutorialSystem.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -35,6 +36,7 @@ void RegisterSceneBuilder(SCENE _scene, std::function<void()> build) {
 
 void RegisterScenes() {
     RegisterBlackCameraTemplate();
+    RegisterTutorialSystemTemplate();
 
     // Popup builders, one line per popup as the screens come:
     //     RegisterPopupBuilder(POP_UP::setting, BuildSettingPopup);
