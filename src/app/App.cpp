@@ -24,6 +24,8 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "progress/ContentLoader.h"
+#include "content/Boot.h"
+#include "content/Scenes.h"
 
 #ifndef LB_VERSION
 #define LB_VERSION "0.0.0"
@@ -45,7 +47,14 @@ App::~App() { ShutDown(); }
 
 const char* App::Version() { return LB_VERSION; }
 
-void App::RegisterScenes() { Engine::RegisterScene("Demo", BuildDemoScene); }
+void App::RegisterScenes() {
+    lb::RegisterScenes();
+    // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
+    Engine::RegisterScene("Demo", [] {
+        BootPersistentManagers();
+        BuildDemoScene();
+    });
+}
 
 bool App::SetUpStorage() {
     std::string dir = opt_.dataDir;
@@ -104,6 +113,7 @@ int App::LoadContent() {
     }
     loaded.definitions->RegisterAll();
     Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
+    SetGameDefinitions(loaded.definitions);
     return 0;
 }
 

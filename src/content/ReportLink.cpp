@@ -1,7 +1,13 @@
 #include "content/ReportLink.h"
 
+#include "platform/Resources.h"
+#include "progress/GameConfig.h"
+
 namespace lb {
 
-std::string ReportLink() { return kDefaultReportLink; }
+std::string ReportLink() {
+    const GameConfig* config = Resources::Load<GameConfig>("Config/Game");
+    return config && !config->strLinkReport.empty() ? config->strLinkReport : kDefaultReportLink;
+}
 
 }  // namespace lb

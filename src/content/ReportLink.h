@@ -4,10 +4,10 @@
 
 namespace lb {
 
-// Default value of the report-link setting, used while the content data carries none.
+// Default value of the report-link setting, used when no game configuration is loaded.
 inline constexpr const char* kDefaultReportLink = "https://last-barricade.example.org/report";
 
-// The configured report link (the default until the game configuration has a field for it).
+// The configured report link ("strLinkReport" of the game configuration).
 std::string ReportLink();
 
 }  // namespace lb

@@ -18,24 +18,6 @@ namespace {
 
 bool BattleOnly(POP_UP p) { return p == POP_UP::pause || p == POP_UP::victory || p == POP_UP::gameover; }
 
-// Moves `t` to child index `index` of its parent, keeping the others in their order.
-void SetSiblingIndex(Transform& t, int index) {
-    Transform* parent = t.parent();
-    if (!parent) return;
-    if (index >= parent->childCount() - 1) {
-        t.SetAsLastSibling();
-        return;
-    }
-    std::vector<Transform*> after;  // the siblings that come after it once it is in place
-    int i = 0;
-    for (Transform* c : parent->children()) {
-        if (c == &t) continue;
-        if (i++ >= index) after.push_back(c);
-    }
-    t.SetAsLastSibling();
-    for (Transform* c : after) c->SetAsLastSibling();
-}
-
 }  // namespace
 
 void TheUiManager::Awake() {
@@ -73,7 +55,7 @@ void TheUiManager::BringToFront(GameObject* obj) const {
     if (isShowing(POP_UP::loading))
         obj->transform.SetAsLastSibling();
     else
-        SetSiblingIndex(obj->transform, iTotalPopup - 1);
+        obj->transform.SetSiblingIndex(iTotalPopup - 1);
 }
 
 void TheUiManager::ShowPopup(POP_UP _popup, float _timedelay) { StartRoutine(ieShowPopup(_popup, _timedelay)); }

@@ -66,6 +66,13 @@ GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
         if (c.KEY_FOR_ENCRYPTION.size() < 16)
             n.Fail("must be at least 16 bytes long, got " + std::to_string(c.KEY_FOR_ENCRYPTION.size()));
     }
+    {
+        // Only web links: the report button hands it to the desktop's opener.
+        const ContentNode n = o["strLinkReport"];
+        c.strLinkReport = n.String();
+        if (c.strLinkReport.rfind("https://", 0) != 0 && c.strLinkReport.rfind("http://", 0) != 0)
+            n.Fail("must be an http or https link, got '" + c.strLinkReport + "'");
+    }
     o.Finish();
     return c;
 }

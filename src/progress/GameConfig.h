@@ -12,6 +12,7 @@ public:
     int TOTAL_LEVEL_IN_GAME = 0;
     MODE eMode = MODE::Release;
     std::string KEY_FOR_ENCRYPTION;  // its first 16 bytes are the AES key; files need the same text
+    std::string strLinkReport;       // the page the bug-report button opens
 };
 
 }  // namespace lb

@@ -175,17 +175,20 @@ TEST_F(SoundTest, GunSoundsFollowTheWeapon) {
 TEST_F(SoundTest, ZombieSoundsPickAmongTheirOwnClips) {
     StartAudio();
     struct Case {
-        void (TheSoundManager::*play)();
+        void (*play)(TheSoundManager&);
         SOUND first;
         int count;
     };
-    for (const Case& c : {Case{&TheSoundManager::ZombieExplosion, SOUND::sfx_zombie_die1, 3},
-                          Case{&TheSoundManager::ZombieGruzz, SOUND::sfx_zombie_gruzz_1, 5},
-                          Case{&TheSoundManager::ZombieAttack, SOUND::sfx_zom_attack_1, 5}}) {
+    const Case cases[] = {
+        {[](TheSoundManager& m) { m.ZombieExplosion(); }, SOUND::sfx_zombie_die1, 3},
+        {[](TheSoundManager& m) { m.ZombieGruzz(); }, SOUND::sfx_zombie_gruzz_1, 5},
+        {[](TheSoundManager& m) { m.ZombieAttack(); }, SOUND::sfx_zom_attack_1, 5},
+    };
+    for (const Case& c : cases) {
         std::set<std::string> heard;
         for (int i = 0; i < 300; ++i) {
             audio.Clear();
-            (sound->*c.play)();
+            c.play(*sound);
             ASSERT_EQ(audio.EffectNames().size(), 1u);
             const SOUND expected = static_cast<SOUND>(static_cast<int>(c.first) + sound->_indexOfZombie);
             EXPECT_EQ(audio.EffectNames()[0], EnumName(expected));
