@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "app/DemoScene.h"
+#include "content/Boot.h"
+#include "content/Scenes.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
@@ -24,8 +26,6 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "progress/ContentLoader.h"
-#include "content/Boot.h"
-#include "content/Scenes.h"
 
 #ifndef LB_VERSION
 #define LB_VERSION "0.0.0"
@@ -111,7 +111,6 @@ int App::LoadContent() {
         std::printf("%s\n", loaded.definitions->Summary().c_str());
         return 0;
     }
-    loaded.definitions->RegisterAll();
     Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
     SetGameDefinitions(loaded.definitions);
     return 0;

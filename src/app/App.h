@@ -22,8 +22,8 @@ public:
     static const char* Version();
     // LB_ASSET_DIR, else assets/ beside the executable.
     static std::string DefaultAssetRoot();
-    // The scene the game opens on. Until the title screen exists this is the demo scene.
-    static const char* FirstScene() { return "Demo"; }
+    // The scene the game opens on: the title screen.
+    static const char* FirstScene() { return "Menu"; }
     // Registers every scene the game knows (builders come with the features).
     static void RegisterScenes();
 

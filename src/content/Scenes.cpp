@@ -6,6 +6,11 @@
 #include "content/BlackCamera.h"
 #include "content/Boot.h"
 #include "content/PopupCanvas.h"
+#include "content/Popups.h"
+#include "content/screens/ArmoryScene.h"
+#include "content/screens/ShopPopups.h"
+#include "content/screens/TitleAndLevelScreens.h"
+#include "content/screens/UpgradeScene.h"
 #include "content/tutorial/TutorialSystem.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
@@ -40,9 +45,16 @@ void RegisterScenes() {
 
     // Popup builders, one line per popup as the screens come:
     //     RegisterPopupBuilder(POP_UP::setting, BuildSettingPopup);
+    RegisterPopupBuilder(POP_UP::shop, BuildShopPopup);
+    RegisterPopupBuilder(POP_UP::video_reward, BuildVideoRewardPopup);
+
+    // Title screen, level selection and their popups.
+    RegisterTitleAndLevelScreens();
 
     // Scene builders, one line per scene as the screens come:
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
+    RegisterSceneBuilder(SCENE::Weapon, BuildWeaponScene);
+    RegisterSceneBuilder(SCENE::Upgrade, BuildUpgradeScene);
 }
 
 }  // namespace lb

@@ -185,7 +185,8 @@ TEST_F(UiTest, AFinishedLoadCancelsADelayedPopup) {
 
 TEST_F(UiTest, AnUnknownSceneLeavesTheCurrentOneStanding) {
     StartOn(SCENE::Menu);
-    LoadAndSettle(SCENE::Upgrade);  // no builder registered
+    // Every SCENE member has its builder, so ask for a value past the last one.
+    LoadAndSettle(static_cast<SCENE>(EnumCount<SCENE>()));
     EXPECT_EQ(Engine::Get().sceneName(), "Menu");
     EXPECT_NE(GameObject::Find("Menu screen"), nullptr);
     EXPECT_EQ(ui->CURRENT_SCENE, SCENE::Menu);

@@ -1,0 +1,7 @@
+#pragma once
+// Builder of the level-selection screen (scene LevelSelection) with its difficulty popup.
+namespace lb {
+
+void BuildLevelSelectionScene();
+
+}  // namespace lb

@@ -1,0 +1,7 @@
+#pragma once
+// Builder of the title screen (scene Menu).
+namespace lb {
+
+void BuildMenuScene();
+
+}  // namespace lb

@@ -1,0 +1,95 @@
+#include "content/screens/ShopPopups.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/screens/MetaWidgets.h"
+#include "content/Boot.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "progress/Definitions.h"
+#include "screens/FreeGem.h"
+#include "screens/Shop.h"
+#include "screens/VideoReward.h"
+
+namespace lb {
+
+using namespace meta;
+
+namespace {
+
+// The dimmer over the screen and the popup's frame with its title ribbon; answers the frame.
+Transform* Frame(GameObject& slot, const std::string& title, float x, float y, float w, float h) {
+    Transform* s = &slot.transform;
+    Picture("Dim", s, "", 0, 0, 1920, 1080, Color{0, 0, 0, 0.6f});  // catches presses behind it
+    Image* frame = Picture("Frame", s, "ui/popup_frame", x, y, w, h);
+    Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - 280, y - 52, 560, 124);
+    ribbon->raycastTarget = false;
+    Label("Title", &ribbon->gameObject->transform, title, 0, 0, 560, 110, 64);
+    return &frame->gameObject->transform;
+}
+
+std::string Dollars(float price) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(price));
+    return buf;
+}
+
+}  // namespace
+
+void BuildShopPopup(GameObject& slot) {
+    Transform* f = Frame(slot, "SHOP", 260, 160, 1400, 800);
+    auto* shop = slot.AddComponent<Shop>();
+    const std::shared_ptr<Definitions> defs = GameDefinitions();
+    for (int i = 0; i < 6; ++i) {
+        const auto kind = static_cast<KIND_OF_IAP>(i);
+        const float x = 80 + static_cast<float>(i % 3) * 330;
+        const float y = 110 + static_cast<float>(i / 3) * 320;
+        Image* card = Picture("Pack" + std::to_string(i + 1), f, "ui/parchment_panel", x, y, 300, 300);
+        Transform* c = &card->gameObject->transform;
+        Picture("Icon", c, "icons/pack_" + std::to_string(i + 1), 75, 40, 150, 150)->raycastTarget = false;
+        IAP_GEM gem;
+        gem.DATA = defs ? defs->GetIAPConfigFile(kind) : nullptr;
+        gem.txtName = Label("Name", c, "", 10, 6, 280, 36, 26, kInk, false);
+        gem.txtValue = Label("Value", c, "", 10, 180, 280, 44, 44, kInk);
+        gem.buBuy = MakeButton("Buy", c, "ui/button_yellow", 40, 226, 220, 84, "", 44);
+        // The price is the shop's own text, written from the pack when the shop is made.
+        gem.txtPrice = Label("Price", &gem.buBuy->gameObject->transform, gem.DATA ? Dollars(gem.DATA->fPriceDollar) : "",
+                             0, 0, 220, 84, 44);
+        if (gem.DATA && gem.DATA->iPrecentSale > 0) {
+            Image* badge = Picture("Sale", c, "ui/checkin_note", 230, -20, 90, 90);
+            badge->raycastTarget = false;
+            gem.txtSale = Label("Value", &badge->gameObject->transform, "", -20, 0, 130, 90, 34);
+        }
+        shop->LIST_IAP_GEM.push_back(gem);
+    }
+    Image* freeCard = Picture("FreeCard", f, "ui/parchment_panel", 1070, 110, 280, 620);
+    Transform* fc = &freeCard->gameObject->transform;
+    Picture("Icon", fc, "icons/watch_ad_to_free_gem", 40, 120, 200, 200)->raycastTarget = false;
+    Label("Free", fc, "FREE GEMS", 0, 40, 280, 60, 48, kInk);
+    BuildFreeGem(fc, 80, 380);
+    shop->buBack = MakeButton("Close", f, "ui/btn_close", 1320, -40, 120, 120);
+}
+
+void BuildVideoRewardPopup(GameObject& slot) {
+    Transform* f = Frame(slot, "FREE GIFTS", 360, 240, 1200, 600);
+    auto* popup = slot.AddComponent<VideoReward>();
+    Button** gifts[] = {&popup->buWacthAds1, &popup->buWacthAds2, &popup->buWacthAds3, &popup->buWacthAds4};
+    for (int k = 0; k < VideoReward::kGifts; ++k) {
+        const float x = 70 + static_cast<float>(k) * 270;
+        // The highlight is the button's first child: a light burst behind the gift.
+        Image* card = Picture("Gift" + std::to_string(k + 1), f, "ui/parchment_panel", x, 130, 250, 330);
+        auto* bu = card->gameObject->AddComponent<Button>();
+        bu->targetGraphic = card;
+        Transform* c = &card->gameObject->transform;
+        Picture("Highlight", c, "ui/ray", -35, -20, 320, 320, Color{1, 1, 1, 0})->raycastTarget = false;
+        Picture("Icon", c, "icons/gift_pack_" + std::to_string(k + 1), 45, 40, 160, 160)->raycastTarget = false;
+        Picture("Video", c, "icons/video", 77, 230, 96, 84)->raycastTarget = false;
+        *gifts[k] = bu;
+    }
+    popup->buClose = MakeButton("Close", f, "ui/btn_close", 1120, -40, 120, 120);
+}
+
+}  // namespace lb

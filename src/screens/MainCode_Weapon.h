@@ -1,0 +1,58 @@
+#pragma once
+// The armory screen (scene Weapon): three tabs (weapons, defenses, explosives), the equipped
+// weapon and defense slots, back to the level selection and start of the battle.
+#include <vector>
+
+#include "platform/Component.h"
+#include "screens/PanelManager.h"
+
+namespace lb {
+
+class Button;
+class MainEquipedDefense;
+class MainEquipedWeapon;
+class MainPanelDefense;
+class MainPanelSupport;
+class MainPanelWeapon;
+class Sprite;
+
+class MainCode_Weapon : public Component {
+public:
+    enum class PANEL { weapon = 0, defense = 1, exploisives = 2 };
+
+    static inline MainCode_Weapon* Instance = nullptr;
+
+    // ---- set in the scene ----------------------------------------------------------------------
+    std::vector<PanelManager> LIST_PANEL_MANAGER;  // in PANEL order
+    MainPanelWeapon* m_MainPanelWeapon = nullptr;
+    MainPanelDefense* m_MainPanelDefense = nullptr;
+    MainPanelSupport* m_MainPanelSupport = nullptr;
+    MainEquipedWeapon* m_mainEquitpedWeapon = nullptr;
+    MainEquipedDefense* m_mainEquitpedDefense = nullptr;
+    Button* buBack = nullptr;
+    Button* buStart = nullptr;
+    // Level badge per ITEM_LEVEL (7 entries), used by the weapon and defense panels.
+    std::vector<const Sprite*> LIST_STAR_SPRITE_FOR_WEAPON_LEVEL;
+
+    // The badge of a level; none when the list is short.
+    const Sprite* LevelBadge(int _level) const;
+
+    // Wires the tabs and selects the weapons tab; with the weapon tutorial pending the other
+    // two tabs are disabled.
+    void Init_PanelManager();
+    // Fills the slots: equipped weapons in list order, then every equipped defense.
+    void SetupEquipList();
+    // Back and start (gated).
+    void SetButton(Button* _bu);
+
+protected:
+    // When created: publishes Instance (if none) and hands the main camera to the popup canvas.
+    void Awake() override;
+    // Before the first frame: tabs, buttons, the three panels, the slots.
+    void Start() override;
+    // When the scene is left: saves the record.
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace lb
