@@ -7,9 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/BattleDriver.h"
 #include "app/DemoScene.h"
+#include "app/ReplayFile.h"
+#include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
+#include "content/battle/GameplayScene.h"
+#include "progress/TheDataManager.h"
+#include "progress/TheWeaponManager.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
@@ -54,6 +60,9 @@ void App::RegisterScenes() {
         BootPersistentManagers();
         BuildDemoScene();
     });
+    // A battle from the command line starts here: the managers wake and load the record in the
+    // first frame, then the battle scene follows.
+    Engine::RegisterScene(kStartScene, [] { BootPersistentManagers(); });
 }
 
 bool App::SetUpStorage() {
@@ -156,9 +165,10 @@ int App::Run() {
         SetUpResources();
         return LoadContent();
     }
+    if (const int rc = PrepareBattle()) return rc;
     if (!SetUpStorage()) return 1;
-    Random::Seed(opt_.seed ? *opt_.seed
-                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    seed_ = opt_.seed ? *opt_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    Random::Seed(seed_);
     SetUpResources();
     if (const int rc = LoadContent()) return rc;
     RegisterScenes();
@@ -167,20 +177,91 @@ int App::Run() {
         return 2;
     }
     if (const int rc = StartBackend()) return rc;
-    Engine::Get().SetBackend(backend_.get());
+    Backend* engineBackend = backend_.get();
+    if (battle()) {
+        driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
+        if (opt_.autoplay) driver_->UseBot();
+        if (replay_) driver_->UseReplay(*replay_);
+        engineBackend = driver_.get();
+    }
+    Engine::Get().SetBackend(engineBackend);
     PlatformSystems::Install();
     RenderSystem::Get();
-    Engine::Get().LoadSceneImmediately(FirstScene());
+    Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     const int rc = Loop();
     Settings::Flush();
     return rc;
 }
 
+int App::PrepareBattle() {
+    if (!opt_.replay.empty()) {
+        const std::optional<std::string> text = Files::ReadAll(opt_.replay);
+        if (!text) {
+            Fail("cannot read the replay " + opt_.replay);
+            return 1;
+        }
+        std::string error;
+        std::optional<ReplayFile> parsed = ReplayFile::Parse(*text, error);
+        if (!parsed) {
+            Fail(opt_.replay + ": " + error);
+            return 1;
+        }
+        replay_ = std::make_unique<ReplayFile>(std::move(*parsed));
+        opt_.seed = replay_->seed;
+        opt_.level = replay_->level;
+        opt_.difficulty = static_cast<int>(replay_->difficulty);
+        opt_.windowWidth = replay_->screenWidth;
+        opt_.windowHeight = replay_->screenHeight;
+    }
+    if (opt_.autoplay && !opt_.level) {
+        Fail("--autoplay needs --level N");
+        return 2;
+    }
+    return 0;
+}
+
+void App::StartBattle() {
+    TheDataManager* dm = TheDataManager::Instance;
+    if (!dm) {
+        Fail("the data manager did not start");
+        return;
+    }
+    ThePlayerData& record = dm->thisPlayerData;
+    record.iCurrentLevel = *opt_.level - 1;
+    record.CURRENT_DIFFICUFT = static_cast<DIFFICUFT>(opt_.difficulty);
+    if (replay_) {
+        replay_->ApplyLoadout(record);
+        if (TheWeaponManager::Instance) TheWeaponManager::Instance->Init();
+    }
+    if (!opt_.record.empty()) {
+        ReplayFile header;
+        header.seed = seed_;
+        header.level = *opt_.level;
+        header.difficulty = record.CURRENT_DIFFICUFT;
+        header.screenWidth = backend_->screenWidth();
+        header.screenHeight = backend_->screenHeight();
+        std::vector<WEAPON> order;
+        if (TheWeaponManager::Instance)
+            for (const GunData* g : TheWeaponManager::Instance->LIST_EQUIPED_WEAPON) order.push_back(g->ORIGINAL_DATA.eWeapon);
+        header.TakeLoadout(record, order);
+        if (!driver_->StartRecording(opt_.record, header)) Fail("cannot write the recording " + opt_.record);
+    }
+    // From here on the battle depends only on the seed and the input.
+    Random::Seed(seed_);
+    Engine::Get().LoadScene(kGameplayScene);
+}
+
 int App::Loop() {
     std::optional<int> frames = opt_.frames;
     if (!opt_.screenshot.empty() && !frames) frames = kDefaultScreenshotFrames;
+    // A headless battle that never ends is a fault of the game, not of the player.
+    constexpr int kMaxBattleFrames = 60 * 60 * 60;
+    const bool printSummary = battle() && (opt_.autoplay || replay_) ;
+    const bool stopAtDecision = battle() && opt_.headless;
     int frame = 0;
-    bool sceneRequested = opt_.scene.empty();
+    bool sceneRequested = opt_.scene.empty() && !battle();
+    bool battleRequested = false;
+    int afterDecision = -1;  // frames still to run once the battle is decided (window: none)
     while (true) {
         const bool last = frames && frame + 1 >= *frames;
         if (last && !opt_.screenshot.empty())
@@ -192,8 +273,36 @@ int App::Loop() {
             sceneRequested = true;
             Engine::Get().LoadScene(opt_.scene);
         }
+        if (battle() && !battleRequested) {
+            battleRequested = true;
+            StartBattle();
+        } else if (driver_ && !driver_->battleRunning() && Engine::Get().sceneName() == kGameplayScene) {
+            driver_->BattleStarted();
+        }
+        if (driver_ && driver_->battleRunning()) {
+            const bool wasDecided = driver_->decided();
+            driver_->CheckDecision();
+            if (driver_->decided() && !wasDecided) {
+                if (printSummary) std::printf("%s\n", driver_->Summary().c_str());
+                Log::Debug("battle decided: " + driver_->Summary());
+                if (stopAtDecision) afterDecision = 0;
+            }
+            if (afterDecision == 0) break;
+            if (replay_ && replay_->endFrame >= 0 && driver_->battleFrame() >= replay_->endFrame && !driver_->decided()) {
+                if (printSummary)
+                    std::printf("%s\n", BattleDriver::SummaryLine("unfinished", driver_->killed(), driver_->battleFrame() + 1).c_str());
+                if (opt_.headless) break;
+            }
+            if (opt_.headless && driver_->battleFrame() >= kMaxBattleFrames) {
+                Fail("the battle did not end in " + std::to_string(kMaxBattleFrames) + " frames");
+                if (driver_) driver_->FinishRecording();
+                return 1;
+            }
+        }
         if (last) break;
     }
+    if (driver_) driver_->FinishRecording();
+    std::fflush(stdout);
     if (!opt_.screenshot.empty()) {
         if (!screenshotWritten_) {
             Fail("could not write the screenshot " + opt_.screenshot);

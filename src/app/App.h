@@ -2,6 +2,7 @@
 // The game's start-up and frame loop: storage (data folder, settings, log), the random seed, the
 // asset folder, the backend (SDL window, off-screen SDL for --screenshot, or headless), the
 // scenes and the first scene, then frames until the player quits or --frames runs out.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace lb {
 
 class Backend;
 class AudioDevice;
+class BattleDriver;
+class ReplayFile;
 
 class App {
 public:
@@ -22,8 +25,10 @@ public:
     static const char* Version();
     // LB_ASSET_DIR, else assets/ beside the executable.
     static std::string DefaultAssetRoot();
-    // The scene the game opens on: the title screen.
+    // The scene the game opens on: the title screen. A battle asked for on the command line opens
+    // on the bare start-up scene (the managers).
     static const char* FirstScene() { return "Menu"; }
+    static constexpr const char* kStartScene = "Start";
     // Registers every scene the game knows (builders come with the features).
     static void RegisterScenes();
 
@@ -37,10 +42,20 @@ private:
     int LoadContent();
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
+    // --level / --replay: the driver between the engine and the backend, the seed and the
+    // replay. 0, or the exit status to stop with.
+    int PrepareBattle();
+    // After the start-up frame: the level, difficulty and loadout on the record, then the
+    // battle scene.
+    void StartBattle();
+    bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
     void ShutDown();
 
     AppOptions opt_;
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<BattleDriver> driver_;
+    std::unique_ptr<ReplayFile> replay_;
+    uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
 };

@@ -22,6 +22,12 @@ struct AppOptions {
     std::string screenshot;              // write a PNG of the last frame here
     bool checkContent = false;           // only load and check the definition data
     std::string contentDir;              // definition data from here instead of the assets
+    // ---- a battle started from the command line ----
+    std::optional<int> level;            // 1-based level to play
+    int difficulty = 0;                  // DIFFICUFT value
+    bool autoplay = false;               // the bot plays (headless: prints the summary line)
+    std::string record;                  // write the battle's input here
+    std::string replay;                  // play the input of this file (with --headless)
 };
 
 class CommandLine {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/BattleOptions.h"
 #include "app/CommandLine.h"
 #include "platform/Resources.h"
 #include "progress/SaveTool.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     lb::CommandLine cli;
+    lb::AddBattleOptions(cli);
     lb::AppOptions options;
     std::string error;
     if (!cli.Parse(argc, argv, options, error)) {

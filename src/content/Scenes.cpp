@@ -7,6 +7,7 @@
 #include "content/Boot.h"
 #include "content/PopupCanvas.h"
 #include "content/Popups.h"
+#include "content/battle/GameplayScene.h"
 #include "content/screens/ArmoryScene.h"
 #include "content/screens/ShopPopups.h"
 #include "content/screens/TitleAndLevelScreens.h"
@@ -55,6 +56,8 @@ void RegisterScenes() {
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);
     RegisterSceneBuilder(SCENE::Weapon, BuildWeaponScene);
     RegisterSceneBuilder(SCENE::Upgrade, BuildUpgradeScene);
+    RegisterBattleContent();
+    RegisterSceneBuilder(SCENE::Gameplay, BuildGameplayScene);
 }
 
 }  // namespace lb

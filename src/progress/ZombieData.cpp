@@ -1,5 +1,8 @@
 #include "progress/ZombieData.h"
 
+#include "progress/TheDataManager.h"
+#include "progress/TheUpgradeManager.h"
+
 namespace lb {
 
 int ZombieData::GetHp(int _currenLevel, int _currentWave, DIFFICUFT _difficuft) {
@@ -29,6 +32,34 @@ int ZombieData::GetHp(int _currenLevel, int _currentWave, DIFFICUFT _difficuft) 
     const float hp = fBienThien * static_cast<float>(_currentWave) + 8.0f * static_cast<float>(_currenLevel) +
                      fDistanceBaseHp * static_cast<float>(iHpBase);
     return static_cast<int>(hp);
+}
+
+namespace {
+bool Active(KIND_OF_UPGRADE _upgrade) {
+    if (!TheUpgradeManager::Instance) return false;
+    const UpgradeData* u = TheUpgradeManager::Instance->GetUpgrade(_upgrade);
+    return u && u->bEQUIPED();
+}
+}  // namespace
+
+int ZombieData::GetHp(int _currenLevel, int _currentWave) {
+    const DIFFICUFT d =
+        TheDataManager::Instance ? TheDataManager::Instance->thisPlayerData.CURRENT_DIFFICUFT : DIFFICUFT::easy;
+    return GetHp(_currenLevel, _currentWave, d);
+}
+
+float ZombieData::GetSpeed() const {
+    float speed = fSpeed;
+    if (Active(KIND_OF_UPGRADE::zombie_all_speed10)) speed *= 0.9f;
+    if (Active(bIsFlying ? KIND_OF_UPGRADE::zombie_airforce_speed20 : KIND_OF_UPGRADE::zombie_infantry_speed20))
+        speed *= 0.8f;
+    return speed;
+}
+
+float ZombieData::GetDamage() const {
+    float damage = fDamage;
+    if (Active(KIND_OF_UPGRADE::zombie_damage20)) damage *= 0.8f;
+    return damage;
 }
 
 }  // namespace lb

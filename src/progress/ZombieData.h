@@ -34,6 +34,12 @@ public:
     // level and wave. Remembers the step and multiplier used, as the kind has always done; a
     // value outside the three difficulties reuses the remembered pair.
     int GetHp(int _currenLevel, int _currentWave, DIFFICUFT _difficuft);
+    // The same on the difficulty of the player record (easy without a data manager).
+    int GetHp(int _currenLevel, int _currentWave);
+    // Walking speed after the zombie speed upgrades.
+    float GetSpeed() const;
+    // Attack damage after the zombie damage upgrade.
+    float GetDamage() const;
 };
 
 }  // namespace lb

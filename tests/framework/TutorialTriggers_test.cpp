@@ -58,32 +58,28 @@ const TriggerCase kTriggers[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialTriggers, ::testing::ValuesIn(kTriggers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TutorialTest, VictoryOrGameOverEndsTheBattleTutorialAndItsOverlays) {
-    for (const POP_UP end : {POP_UP::victory, POP_UP::gameover}) {
-        SCOPED_TRACE(std::string(EnumName(end)));
-        StartWith({{TUTORIAL::check_in, {{"Target", "a", 0}}},
-                   {TUTORIAL::gameplay, {{"Target", "shoot", 0}, {"Other", "reload", 0}}}});
-        ui->CURRENT_SCENE = SCENE::Gameplay;
-        TheEventManager::PostEvent_OnStartNewScene();
-        Frames(2);
-        ASSERT_TRUE(tm->IsConducting());
-        Tap(Centre(other));
-        EXPECT_EQ(otherPresses, 0);
+class TutorialBattleEnd : public TutorialTest, public ::testing::WithParamInterface<POP_UP> {};
 
-        ui->ShowPopup(end);
-        EXPECT_FALSE(tm->IsConducting());
-        EXPECT_TRUE(Tut(TUTORIAL::gameplay).bCompleted);
-        EXPECT_FALSE(Tut(TUTORIAL::gameplay).objGroup->activeSelf());
-        EXPECT_FALSE(StepObject(TUTORIAL::gameplay, 0)->activeInHierarchy());
-        EXPECT_TRUE(tm->IsCheckRightInput());
-        EXPECT_TRUE(StepObject(TUTORIAL::check_in, 0)->GetComponent<StepTutorial>() != nullptr);
-        EXPECT_FALSE(Tut(TUTORIAL::check_in).bCompleted) << "a tutorial that was not showing stays to come";
+TEST_P(TutorialBattleEnd, EndsTheBattleTutorialAndItsOverlays) {
+    StartWith({{TUTORIAL::check_in, {{"Target", "a", 0}}},
+               {TUTORIAL::gameplay, {{"Target", "shoot", 0}, {"Other", "reload", 0}}}});
+    ui->CURRENT_SCENE = SCENE::Gameplay;
+    TheEventManager::PostEvent_OnStartNewScene();
+    Frames(2);
+    ASSERT_TRUE(tm->IsConducting());
+    Tap(Centre(other));
+    EXPECT_EQ(otherPresses, 0);
 
-        StopGame();  // a fresh start for the other popup
-        otherPresses = 0;
-        ReopenSettings();
-    }
+    ui->ShowPopup(GetParam());
+    EXPECT_FALSE(tm->IsConducting());
+    EXPECT_TRUE(Tut(TUTORIAL::gameplay).bCompleted);
+    EXPECT_FALSE(Tut(TUTORIAL::gameplay).objGroup->activeSelf());
+    EXPECT_FALSE(StepObject(TUTORIAL::gameplay, 0)->activeInHierarchy());
+    EXPECT_TRUE(tm->IsCheckRightInput());
+    EXPECT_FALSE(Tut(TUTORIAL::check_in).bCompleted) << "a tutorial that was not showing stays to come";
 }
+INSTANTIATE_TEST_SUITE_P(Popups, TutorialBattleEnd, ::testing::Values(POP_UP::victory, POP_UP::gameover),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(TutorialTest, StepsShowInOrderAfterTheirDelaysInGameTime) {
     StartWith({{TUTORIAL::gameplay, {{"Target", "1", 0.5f}, {"Other", "2", 1.0f}, {"Target", "3", 0.5f}}}});

@@ -1,0 +1,224 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/HandOfWeapon.h"
+#include "battle/MainCode_Gameplay.h"
+#include "battle/Soldier.h"
+#include "battle/StartLevel.h"
+#include "battle/TheSupportManager.h"
+#include "battle/TheZombieManager.h"
+#include "battle/Zombie.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/UiRect.h"
+#include "progress/GunData.h"
+#include "progress/SuData.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
+#include "progress/WeData.h"
+#include "progress/ZombieData.h"
+
+namespace lb {
+
+namespace {
+
+constexpr float kOnScreenX = 8.6f;   // zombies beyond this are still walking in
+
+// Live zombies on the field, without allocating: the list is reused from frame to frame.
+void LiveZombies(std::vector<Zombie*>& out) {
+    out.clear();
+    TheZombieManager* zm = TheZombieManager::Instance;
+    if (!zm) return;
+    for (auto& unit : zm->LIST_POOL_OF_ZOMBIE)
+        for (Zombie* z : unit.LIST)
+            if (z && z->ALIVE && z->gameObject->activeInHierarchy() && z->eStatus != ZOMBIE_STATUS::die &&
+                z->CenterPos().x < kOnScreenX)
+                out.push_back(z);
+}
+
+std::vector<Zombie*>& Scratch() {
+    static std::vector<Zombie*> list;
+    return list;
+}
+
+}  // namespace
+
+bool AutoplayBot::ScreenOfButton(const Button* _button, Vec2& _screen) {
+    if (!_button || !_button->gameObject->activeInHierarchy()) return false;
+    const UiRect* rect = _button->gameObject->GetComponent<UiRect>();
+    if (!rect) return false;
+    const Rect r = rect->ScreenRect();
+    _screen = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    return true;
+}
+
+bool AutoplayBot::Aim(Camera& /*_cam*/, Vec2& world) {
+    if (StartLevel* target = Engine::Get().FindObjectOfType<StartLevel>()) {
+        const Vec3 p = target->gameObject->transform.position();
+        world = {p.x, p.y + 0.3f};
+        return true;
+    }
+    std::vector<Zombie*>& live = Scratch();
+    LiveZombies(live);
+    Zombie* nearest = nullptr;
+    for (Zombie* z : live)
+        if (!nearest || z->CenterPos().x < nearest->CenterPos().x) nearest = z;
+    if (!nearest) return false;
+    world = nearest->CenterPos();
+    return true;
+}
+
+bool AutoplayBot::PlanSupport(Camera& cam) {
+    MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    TheSupportManager* sm = TheSupportManager::Instance;
+    if (!gp || !sm || sm->bSupporting || gp->eInputType != MainCode_Gameplay::INPUT_TYPE::shooting) return false;
+    std::vector<Zombie*>& live = Scratch();
+    LiveZombies(live);
+    Zombie* centre = nullptr;
+    int best = 0;
+    for (Zombie* a : live) {
+        const Vec2 pa = a->CenterPos();
+        if (pa.x < -3.5f) continue;  // too close to the line for a throw to be safe
+        int n = 0;
+        for (Zombie* b : live) n += Vec2::Distance(pa, b->CenterPos()) <= kGroupRadius;
+        if (n > best) {
+            best = n;
+            centre = a;
+        }
+    }
+    if (!centre || best < kGroupSize) return false;
+    // The first support with uses left, strongest first.
+    static constexpr SUPPORT kPreference[] = {SUPPORT::big_bomb, SUPPORT::grenade, SUPPORT::poison, SUPPORT::freeze};
+    TheSupportManager::Unit* unit = nullptr;
+    for (SUPPORT s : kPreference) {
+        TheSupportManager::Unit* u = sm->SUPPORT_UI.GetSupportUI(s);
+        if (u && u->DATA && u->DATA->DATA() && u->DATA->DATA()->iCurrentValue > 0) {
+            unit = u;
+            break;
+        }
+    }
+    if (!unit) return false;
+    const bool panelShown = gp->PANEL_SUPPORT && gp->PANEL_SUPPORT->activeSelf();
+    Vec2 toggle{}, button{};
+    if (!ScreenOfButton(gp->buCallSupport, toggle)) return false;
+    if (!panelShown) taps_.push_back({toggle});
+    // The support button is hidden until the panel shows: its place is read when it is tapped.
+    taps_.push_back({Vec2{-1, static_cast<float>(static_cast<int>(unit->eSupport))}});
+    taps_.push_back({cam.WorldToScreenPoint(centre->CenterPos())});
+    taps_.push_back({toggle});
+    return true;
+}
+
+void AutoplayBot::Decide(Camera& cam, InputFrame& frame) {
+    Soldier* soldier = Soldier::Instance;
+    HandOfWeapon* hand = soldier ? soldier->WEAPON_MANAGER.CURRENT_WEAPON : nullptr;
+
+    if (reloadCooldown_ > 0) --reloadCooldown_;
+    Vec2 world{};
+    const bool target = Aim(cam, world);
+
+    // Reload when dry, or when the field is clear and the magazine is not full.
+    if (hand && !hand->bLoadingMagazine && reloadCooldown_ == 0 &&
+        (hand->iAmmoInMagazine == 0 || (!target && hand->iAmmoInMagazine < hand->_tempAmmonOnMagazine))) {
+        frame.keysDown[static_cast<size_t>(Key::R)] = true;
+        reloadCooldown_ = 60;
+    }
+
+    // Weapons: the strongest one with ammunition while a boss is on the field, else the first.
+    if (soldier && TheWeaponManager::Instance && frame_ >= nextSwitch_) {
+        nextSwitch_ = frame_ + kSwitchEvery;
+        bool boss = false;
+        std::vector<Zombie*>& live = Scratch();
+        LiveZombies(live);
+        for (Zombie* z : live) boss = boss || (z->DATA && z->DATA->bIsBoss);
+        const auto& loadout = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
+        int want = 0;
+        if (boss) {
+            int bestDamage = -1;
+            for (size_t i = 0; i < loadout.size() && i < 9; ++i) {
+                const GunData* g = loadout[i];
+                const WeData* d = g ? g->DATA() : nullptr;
+                if (!d || (!d->bIsDefaultGun && d->iCurrentAmmo <= 0)) continue;
+                const int dmg = g->GetDamage(d->eLevel);
+                if (dmg > bestDamage) {
+                    bestDamage = dmg;
+                    want = static_cast<int>(i);
+                }
+            }
+        }
+        if (want < static_cast<int>(loadout.size()) && soldier->WEAPON_MANAGER.CURRENT_GUN_DATA != loadout[static_cast<size_t>(want)])
+            frame.keysDown[static_cast<size_t>(Key::Num1) + static_cast<size_t>(want)] = true;
+    }
+
+    if (frame_ >= nextSupport_) {
+        nextSupport_ = frame_ + kSupportEvery;
+        if (PlanSupport(cam)) return;
+    }
+
+    if (target) {
+        const Vec2 screen = cam.WorldToScreenPoint(world);
+        frame.pointerDown = !held_;
+        frame.pointerHeld = true;
+        frame.pointerPosition = screen;
+        held_ = true;
+        pos_ = screen;
+    } else if (held_) {
+        frame.pointerUp = true;
+        frame.pointerPosition = pos_;
+        held_ = false;
+    }
+}
+
+void AutoplayBot::Step(InputFrame& frame, int /*w*/, int /*h*/) {
+    frame = InputFrame{};
+    ++frame_;
+    Camera* cam = Camera::main();
+    MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    if (!cam || !gp || gp->eGameStatus != MainCode_Gameplay::GAME_STATUS::playing) {
+        if (held_) {
+            frame.pointerUp = true;
+            frame.pointerPosition = pos_;
+            held_ = false;
+        }
+        return;
+    }
+    // A shooting hold ends before a tap starts.
+    if (!taps_.empty() && held_) {
+        frame.pointerUp = true;
+        frame.pointerPosition = pos_;
+        held_ = false;
+        return;
+    }
+    if (!taps_.empty()) {
+        Tap& tap = taps_.front();
+        if (tap.screen.x < 0) {
+            // A support button: found now that its panel shows.
+            TheSupportManager::Unit* u =
+                TheSupportManager::Instance ? TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(static_cast<SUPPORT>(static_cast<int>(tap.screen.y))) : nullptr;
+            Vec2 at{};
+            if (!u || !ScreenOfButton(u->buUse, at)) {
+                taps_.clear();
+                return;
+            }
+            tap.screen = at;
+        }
+        frame.pointerPosition = tap.screen;
+        if (!tapDown_) {
+            frame.pointerDown = true;
+            frame.pointerHeld = true;
+            tapDown_ = true;
+        } else {
+            frame.pointerUp = true;
+            tapDown_ = false;
+            taps_.pop_front();
+        }
+        return;
+    }
+    Decide(*cam, frame);
+}
+
+}  // namespace lb

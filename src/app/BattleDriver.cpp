@@ -1,0 +1,145 @@
+#include "app/BattleDriver.h"
+
+#include <algorithm>
+
+#include "battle/DefenseSystems.h"
+#include "battle/MainCode_Gameplay.h"
+#include "battle/Soldier.h"
+#include "battle/TheLevel.h"
+#include "core/TheEventManager.h"
+#include "progress/LevelData.h"
+#include "progress/TheDataManager.h"
+
+namespace lb {
+
+BattleDriver::~BattleDriver() {
+    if (subscribed_) TheEventManager::OnZombieDie.Remove(this, &BattleDriver::HandleZombieDie);
+}
+
+bool BattleDriver::StartRecording(const std::string& path, const ReplayFile& header) {
+    record_.open(path, std::ios::out | std::ios::trunc);
+    if (!record_) return false;
+    record_ << header.HeaderText();
+    record_.flush();
+    return true;
+}
+
+void BattleDriver::FinishRecording() {
+    if (!record_.is_open()) return;
+    record_ << "end " << (battleFrame_ < 0 ? 0 : battleFrame_) << "\n";
+    record_.close();
+}
+
+void BattleDriver::BattleStarted() {
+    started_ = true;
+    battleFrame_ = -1;
+    if (!subscribed_) {
+        subscribed_ = true;
+        TheEventManager::OnZombieDie.Add(this, &BattleDriver::HandleZombieDie);
+    }
+}
+
+void BattleDriver::HandleZombieDie(Zombie* /*_zombie*/) { ++killed_; }
+
+std::string BattleDriver::SummaryLine(const std::string& result, int killed, int frames) {
+    int wave = 0, total = 0;
+    if (TheLevel* level = TheLevel::Instance) {
+        total = level->LEVEL_DATA ? level->LEVEL_DATA->iTotalWave : 0;
+        // The sequence steps one past the last wave when it finds none left.
+        wave = std::min(level->iCurrentWave + 1, total);
+    }
+    int levelNumber = 1;
+    std::string difficulty = "easy";
+    if (TheDataManager* dm = TheDataManager::Instance) {
+        levelNumber = dm->thisPlayerData.iCurrentLevel + 1;
+        difficulty = std::string(EnumName(dm->thisPlayerData.CURRENT_DIFFICUFT));
+    }
+    int current = 0, full = 0;
+    if (Soldier* s = Soldier::Instance) {
+        current = static_cast<int>(s->DEFENSE_MANAGER.fCurrentDefense);
+        full = static_cast<int>(s->DEFENSE_MANAGER.fTotalDefense);
+    }
+    return "result=" + result + " level=" + std::to_string(levelNumber) + " difficulty=" + difficulty +
+           " waves=" + std::to_string(wave) + "/" + std::to_string(total) + " killed=" + std::to_string(killed) +
+           " defense=" + std::to_string(current) + "/" + std::to_string(full) + " frames=" + std::to_string(frames);
+}
+
+void BattleDriver::CheckDecision() {
+    if (!started_ || decided_) return;
+    MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    if (!gp) return;
+    const bool won = gp->bWon;
+    const bool lost = gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::gameover;
+    if (!won && !lost) return;
+    decided_ = true;
+    summary_ = SummaryLine(won ? "victory" : "gameover", killed_, battleFrame_ + 1);
+}
+
+void BattleDriver::Replay(InputFrame& frame) {
+    frame = InputFrame{};
+    frame.pointerHeld = replayHeld_;
+    frame.pointerPosition = replayPos_;
+    const auto& events = replay_->events;
+    while (replayNext_ < events.size() && events[replayNext_].frame <= battleFrame_) {
+        const ReplayFile::Event& e = events[replayNext_++];
+        switch (e.kind) {
+            case ReplayFile::Event::Kind::down:
+                frame.pointerDown = true;
+                replayHeld_ = true;
+                replayPos_ = e.pos;
+                break;
+            case ReplayFile::Event::Kind::move: replayPos_ = e.pos; break;
+            case ReplayFile::Event::Kind::up:
+                frame.pointerUp = true;
+                replayHeld_ = false;
+                replayPos_ = e.pos;
+                break;
+            case ReplayFile::Event::Kind::key:
+                frame.keysDown[static_cast<size_t>(e.key)] = true;
+                frame.keysHeld[static_cast<size_t>(e.key)] = true;
+                break;
+        }
+    }
+    frame.pointerHeld = replayHeld_;
+    frame.pointerPosition = replayPos_;
+}
+
+void BattleDriver::Record(const InputFrame& frame) {
+    if (!record_.is_open()) return;
+    using Kind = ReplayFile::Event::Kind;
+    const auto write = [&](Kind kind, Vec2 pos, Key key) {
+        ReplayFile::Event e;
+        e.frame = battleFrame_;
+        e.kind = kind;
+        e.pos = pos;
+        e.key = key;
+        record_ << ReplayFile::EventLine(e);
+    };
+    if (frame.pointerDown) {
+        write(Kind::down, frame.pointerPosition, Key::Unknown);
+        recordHeld_ = true;
+    } else if (recordHeld_ && frame.pointerHeld && !(frame.pointerPosition == recordPos_)) {
+        write(Kind::move, frame.pointerPosition, Key::Unknown);
+    }
+    if (frame.pointerUp) {
+        write(Kind::up, frame.pointerPosition, Key::Unknown);
+        recordHeld_ = false;
+    }
+    recordPos_ = frame.pointerPosition;
+    for (size_t k = 1; k < static_cast<size_t>(Key::Count); ++k)
+        if (frame.keysDown[k]) write(Kind::key, {}, static_cast<Key>(k));
+}
+
+bool BattleDriver::PollInput(InputFrame& frame) {
+    const bool keepGoing = inner_->PollInput(frame);
+    if (!started_) return keepGoing;
+    ++battleFrame_;
+    if (replay_)
+        Replay(frame);
+    else if (bot_)
+        bot_->Step(frame, screenWidth(), screenHeight());
+    Record(frame);
+    return keepGoing;
+}
+
+}  // namespace lb

@@ -1,0 +1,79 @@
+#pragma once
+// Stands between the engine and the real backend during a battle started from the command line:
+// feeds the bot's or a replay's input instead of the device's, writes a recording, counts the
+// battle's frames and kills, and tells when the battle is decided. With a recording or a replay
+// the frame step is a fixed 1/60 s, so that a battle depends only on its seed and its input.
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AutoplayBot.h"
+#include "app/ReplayFile.h"
+#include "platform/Backend.h"
+
+namespace lb {
+
+class Zombie;
+
+class BattleDriver : public Backend {
+public:
+    BattleDriver(Backend* _inner, bool _fixedStep) : inner_(_inner), fixedStep_(_fixedStep) {}
+    ~BattleDriver() override;
+
+    void UseBot() { bot_ = std::make_unique<AutoplayBot>(); }
+    void UseReplay(ReplayFile _replay) { replay_ = std::move(_replay); }
+    // Starts writing `path` with the header; false when the file cannot be written.
+    bool StartRecording(const std::string& _path, const ReplayFile& _header);
+
+    // Called once the battle scene has been built: frame 0 is its first frame.
+    void BattleStarted();
+    bool battleRunning() const { return started_; }
+    // Victory or game over seen; the summary is taken at that moment.
+    bool decided() const { return decided_; }
+    // The first decision of the battle, once; later frames keep it.
+    void CheckDecision();
+    std::string Summary() const { return summary_; }
+    int battleFrame() const { return battleFrame_; }
+    int killed() const { return killed_; }
+    // Closes the recording with its end line.
+    void FinishRecording();
+
+    // ---- Backend ---------------------------------------------------------------------------
+    bool PollInput(InputFrame& frame) override;
+    double RealDeltaSeconds() override { return fixedStep_ ? 1.0 / 60.0 : inner_->RealDeltaSeconds(); }
+    void Present() override { inner_->Present(); }
+    int screenWidth() const override { return inner_->screenWidth(); }
+    int screenHeight() const override { return inner_->screenHeight(); }
+    bool hasFocus() const override { return inner_->hasFocus(); }
+    RenderDevice* renderDevice() override { return inner_->renderDevice(); }
+    AudioDevice* audioDevice() override { return inner_->audioDevice(); }
+    bool OpenLink(const std::string& url) override { return inner_->OpenLink(url); }
+
+    // The summary line of a battle as it stands.
+    static std::string SummaryLine(const std::string& _result, int _killed, int _frames);
+
+private:
+    void HandleZombieDie(Zombie* _zombie);
+    void Replay(InputFrame& frame);
+    void Record(const InputFrame& frame);
+
+    Backend* inner_;
+    bool fixedStep_;
+    std::unique_ptr<AutoplayBot> bot_;
+    std::optional<ReplayFile> replay_;
+    size_t replayNext_ = 0;
+    bool replayHeld_ = false;
+    Vec2 replayPos_{};
+    std::ofstream record_;
+    bool recordHeld_ = false;
+    Vec2 recordPos_{};
+    bool started_ = false;
+    bool decided_ = false;
+    bool subscribed_ = false;
+    int battleFrame_ = -1;   // frame being prepared; 0 = the battle scene's first frame
+    int killed_ = 0;
+    std::string summary_;
+};
+
+}  // namespace lb

@@ -1,0 +1,57 @@
+#include "battle/BulletBoss_Frog.h"
+
+#include "framework/TheSoundManager.h"
+#include "battle/TheObjectPoolingManager.h"
+#include "core/TheEventManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+
+namespace lb {
+
+void BulletBoss_Frog::Start() {
+    m_gameobject = gameObject;
+    m_tranform = transform();
+    vTagetPos = {Random::Range(-8.5f, -6.6f), Random::Range(-1.0f, 4.0f)};
+    vOriginalPos = m_tranform->position().xy();
+    vCurrentPos = vOriginalPos;
+}
+
+void BulletBoss_Frog::Smock(float dt) {
+    if (_time > 0) {
+        _time -= dt;
+        return;
+    }
+    if (TheObjectPoolingManager::Instance) {
+        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::smock_of_bazoka)) {
+            if ((_smock = pool->GetObject())) {
+                _smock->transform.SetPosition(Vec3{vCurrentPos, 0});
+                _smock->SetActive(true);
+            }
+        }
+    }
+    _time = 0.03f;
+}
+
+void BulletBoss_Frog::Update(float dt) {
+    if (_landed) return;
+    fTimeBezier += dt * fSpeed;
+    vCurrentPos = m_Bezier.GetBezier(vOriginalPos, vTagetPos, 5.0f, fTimeBezier);
+    m_tranform->SetPosition(Vec3{vCurrentPos, 0});
+    if (fSpin != 0) m_tranform->SetRotation(m_tranform->rotation() + fSpin * dt);
+    Smock(dt);
+    if (fTimeBezier < 0.95f) return;
+    _landed = true;
+    TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));
+    if (TheObjectPoolingManager::Instance) {
+        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::main_exploison)) {
+            if ((_effect = pool->GetObject())) {
+                _effect->transform.SetPosition(Vec3{vCurrentPos, 0});
+                _effect->SetActive(true);
+            }
+        }
+    }
+    if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
+    GameObject::Destroy(m_gameobject);
+}
+
+}  // namespace lb

@@ -1,0 +1,59 @@
+#include "battle/BulletBoss_Soldier.h"
+
+#include "framework/TheSoundManager.h"
+#include "battle/TheObjectPoolingManager.h"
+#include "core/TheEventManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+
+namespace lb {
+
+void BulletBoss_Soldier::Awake() {
+    _tranOfThis = transform();
+    _gameobject = gameObject;
+    vCurrentPos = _tranOfThis->position().xy();
+}
+
+void BulletBoss_Soldier::Start() {
+    vCurrentPos = _tranOfThis->position().xy();
+    vTargetPos = {Random::Range(-8.5f, -6.5f), vCurrentPos.y};
+}
+
+void BulletBoss_Soldier::Smock(float dt) {
+    if (_time > 0) {
+        _time -= dt;
+        return;
+    }
+    if (TheObjectPoolingManager::Instance) {
+        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::smock_of_bazoka)) {
+            if ((_smock = pool->GetObject())) {
+                _smock->transform.SetPosition(Vec3{vCurrentPos, 0});
+                _smock->SetActive(true);
+            }
+        }
+    }
+    _time = 0.03f;
+}
+
+void BulletBoss_Soldier::Update(float dt) {
+    if (_landed) return;
+    vCurrentPos = MoveTowards(vCurrentPos, vTargetPos, fSpeed * dt);
+    Smock(dt);
+    if (vCurrentPos == vTargetPos) {
+        _landed = true;
+        TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));
+        if (TheObjectPoolingManager::Instance) {
+            if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::main_exploison)) {
+                if ((_effect = pool->GetObject())) {
+                    _effect->transform.SetPosition(Vec3{vTargetPos, 0});
+                    _effect->SetActive(true);
+                }
+            }
+        }
+        if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
+        GameObject::Destroy(_gameobject);
+    }
+    _tranOfThis->SetPosition(Vec3{vCurrentPos, 0});
+}
+
+}  // namespace lb

@@ -1,0 +1,40 @@
+#pragma once
+// A boss's straight shot: flies level to a point on the line, trailing smoke, explodes there and
+// is destroyed.
+#include "core/TheEnumManager.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace lb {
+
+class GameObject;
+class Transform;
+
+class BulletBoss_Soldier : public Component {
+public:
+    ZOMBIE eZombie = ZOMBIE::boss_soldier;
+    Transform* _tranOfThis = nullptr;
+    GameObject* _gameobject = nullptr;
+    Vec2 vTargetPos{};
+    Vec2 vCurrentPos{};
+    float fSpeed = 7.0f;   // authored
+    int iDamage = 0;       // authored
+    GameObject* _effect = nullptr;
+    GameObject* _smock = nullptr;
+    float _time = 0.03f;
+
+    void Smock(float dt);
+
+protected:
+    // When created: caches itself and its position.
+    void Awake() override;
+    // Before its first frame: aims level at the line.
+    void Start() override;
+    // Every frame: flies; explodes on arrival.
+    void Update(float dt) override;
+
+private:
+    bool _landed = false;
+};
+
+}  // namespace lb

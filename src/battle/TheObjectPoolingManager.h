@@ -1,0 +1,39 @@
+#pragma once
+// Owns every pool of the battle scene, one per pooled kind, and the few effect templates that
+// are created fresh each time (boss effects, defense fires, the big bomb flash).
+#include <vector>
+
+#include "battle/PoolingObject.h"
+#include "core/TheEnumManager.h"
+#include "platform/Component.h"
+
+namespace lb {
+
+class Template;
+
+class TheObjectPoolingManager : public Component {
+public:
+    static inline TheObjectPoolingManager* Instance = nullptr;
+
+    std::vector<PoolingObject> LIST_POOLING_OBECJT;  // set in the scene
+    int iTotalObjectPooling = 0;
+
+    const Template* prefabBigBlood = nullptr;
+    const Template* prefabBloodBoss = nullptr;
+    const Template* prefabExplosionBoss = nullptr;
+    const Template* preabFireOfHome_level1 = nullptr;
+    const Template* preabFireOfHome_level2 = nullptr;
+    const Template* preabFireOfHome_level3 = nullptr;
+    const Template* prefabWhitOfBigBom = nullptr;
+
+    // The first pool of that kind, or nullptr.
+    PoolingObject* GetObjectPooling(POOLING_OBJECT _objectPooling);
+
+protected:
+    // When created: Instance, then every pool filled in list order.
+    void Awake() override;
+    // When destroyed: forgets Instance.
+    void OnDestroy() override;
+};
+
+}  // namespace lb

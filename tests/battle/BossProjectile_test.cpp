@@ -1,0 +1,198 @@
+// Bosses' burst cycle, flyers' shots and the enemy projectiles with their curve.
+#include <vector>
+
+#include "battle/Bezier.h"
+#include "battle/BulletBoss_Frog.h"
+#include "battle/BulletBoss_Soldier.h"
+#include "battle/FlyingZombie.h"
+#include "battle/ZombieBoss.h"
+#include "battle/ZombieBullet.h"
+#include "battle/ZombieFixture.h"
+
+namespace lb::test {
+namespace {
+
+struct CurveCase {
+    Vec2 from, to;
+    float high, t;
+    Vec2 expected;
+};
+
+class BezierCurve : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(BezierCurve, QuadraticThroughTheRaisedMidpoint) {
+    const CurveCase c = GetParam();
+    Bezier b;
+    const Vec2 p = b.GetBezier(c.from, c.to, c.high, c.t);
+    EXPECT_NEAR(p.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(p.y, c.expected.y, 1e-5f);
+    EXPECT_EQ(b.vBezier, p);
+    EXPECT_FLOAT_EQ(b._detal, 1 - c.t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BezierCurve,
+                         ::testing::Values(CurveCase{{0, 0}, {4, 0}, 5, 0, {0, 0}},
+                                           CurveCase{{0, 0}, {4, 0}, 5, 0.5f, {2, 2.5f}},
+                                           CurveCase{{0, 0}, {4, 0}, 5, 1, {4, 0}},
+                                           CurveCase{{6, 1}, {-8, 2}, 5, 0.95f, {-7.3f, 2.425f}}));
+
+struct AttackLog {
+    std::vector<float> attacks;
+    std::vector<ZOMBIE> landings;
+    void OnAttack(float d) { attacks.push_back(d); }
+    void OnLanding(ZOMBIE z, Vec2) { landings.push_back(z); }
+    AttackLog() {
+        TheEventManager::OnZombieAttack.Add(this, &AttackLog::OnAttack);
+        TheEventManager::OnZombieBulletCompleted.Add(this, &AttackLog::OnLanding);
+    }
+    ~AttackLog() {
+        TheEventManager::OnZombieAttack.Remove(this, &AttackLog::OnAttack);
+        TheEventManager::OnZombieBulletCompleted.Remove(this, &AttackLog::OnLanding);
+    }
+};
+
+class BossTest : public ZombieBattleTest {
+protected:
+    template <class T>
+    int Count() {
+        int n = 0;
+        for (auto& o : Engine::Get().objects())
+            if (!o->destroyed() && o->activeInHierarchy() && o->GetComponent<T>()) ++n;
+        return n;
+    }
+    // A boss standing on its walk point, so its next step starts the burst.
+    ZombieBoss* BossAtItsPoint(ZOMBIE kind) {
+        auto* boss = static_cast<ZombieBoss*>(SpawnBoss(kind));
+        boss->vTargetPos = boss->vCurrentPos;
+        return boss;
+    }
+};
+
+TEST_F(BossTest, FrogFiresThreeStonesATenthApartThenWalksOn) {
+    ZombieBoss* boss = BossAtItsPoint(ZOMBIE::boss_frog);
+    Frames(1);
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::idie);
+    Seconds(2.25f);
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::attack);
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 0);
+    Seconds(0.1f);  // 2.3 s: the first stone
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 1);
+    Seconds(0.1f);
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 2);
+    Seconds(0.1f);
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 3);
+    Seconds(2.3f);
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::attack);  // resting in its idle pose
+    Seconds(0.3f);
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::walk);
+}
+
+struct BurstCase {
+    ZOMBIE kind;
+    int shots;
+};
+
+class BossBurst : public BossTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(BossBurst, ShotsPerKind) {
+    BossAtItsPoint(GetParam().kind);
+    Frames(1);
+    Seconds(3.0f);
+    const int n = GetParam().kind == ZOMBIE::boss_soldier ? Count<BulletBoss_Soldier>() : Count<BulletBoss_Frog>();
+    EXPECT_EQ(n, GetParam().shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BossBurst,
+                         ::testing::Values(BurstCase{ZOMBIE::boss_frog, 3}, BurstCase{ZOMBIE::boss_mug, 2},
+                                           BurstCase{ZOMBIE::boss_soldier, 1}));
+
+TEST_F(BossTest, FreezingTheFrogMidBurstStopsItAndItWalksOnAfterTheThaw) {
+    ZombieBoss* boss = BossAtItsPoint(ZOMBIE::boss_frog);
+    Frames(1);
+    Seconds(2.35f);
+    ASSERT_EQ(Count<BulletBoss_Frog>(), 1);
+    boss->StartRoutine(boss->Freeze(2.0f));
+    Seconds(0.3f);
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 1);
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::walk);
+    const Vec3 frozenAt = boss->transform()->position();
+    Seconds(1.0f);
+    EXPECT_EQ(boss->transform()->position(), frozenAt);
+    Seconds(1.5f);
+    EXPECT_NE(boss->transform()->position(), frozenAt);  // thawed and walking to its next point
+}
+
+TEST_F(BossTest, ArcingStoneLandsAtNinetyFivePercentAndIsDestroyed) {
+    AttackLog log;
+    GameObject* stone = Instantiate(*Resources::LoadTemplate("Templates/Projectiles/boss_frog"), Vec3{5, 1, 0});
+    auto* shot = stone->GetComponent<BulletBoss_Frog>();
+    ASSERT_FLOAT_EQ(shot->fSpeed, 1);
+    Seconds(0.9f);
+    EXPECT_TRUE(log.attacks.empty());
+    EXPECT_GT(Active(POOLING_OBJECT::smock_of_bazoka), 0);  // smoke trail
+    Seconds(0.1f);
+    ASSERT_EQ(log.attacks.size(), 1u);
+    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(shot->iDamage));
+    EXPECT_TRUE(stone->destroyed() || Count<BulletBoss_Frog>() == 0);
+    EXPECT_EQ(Active(POOLING_OBJECT::main_exploison), 1);
+    EXPECT_TRUE(log.landings.empty());  // boss shots post no landing event
+}
+
+TEST_F(BossTest, SoldierRocketFliesLevelToTheLine) {
+    AttackLog log;
+    GameObject* rocket = Instantiate(*Resources::LoadTemplate("Templates/Projectiles/boss_soldier"), Vec3{4, -1, 0});
+    auto* shot = rocket->GetComponent<BulletBoss_Soldier>();
+    Frames(1);
+    EXPECT_GE(shot->vTargetPos.x, -8.5f);
+    EXPECT_LE(shot->vTargetPos.x, -6.5f);
+    EXPECT_FLOAT_EQ(shot->vTargetPos.y, -1);
+    Seconds(2.0f);
+    ASSERT_EQ(log.attacks.size(), 1u);
+    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(shot->iDamage));
+}
+
+TEST_F(BossTest, FlyerShotLandsOnTheLineAndReturnsToItsPool) {
+    AttackLog log;
+    auto* flyer = static_cast<FlyingZombie*>(Spawn(ZOMBIE::ruoi, {5, 1}));
+    flyer->Shot();
+    ASSERT_EQ(Active(POOLING_OBJECT::bullet_of_zombie), 1);
+    GameObject* bullet = flyer->_bullet;
+    auto* shot = bullet->GetComponent<ZombieBullet>();
+    EXPECT_GE(shot->vTargetPos.x, -8);
+    EXPECT_LE(shot->vTargetPos.x, -5);
+    EXPECT_EQ(shot->fDamage, Data(ZOMBIE::ruoi)->GetDamage());
+    Seconds(3.0f);
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_EQ(bullet->transform.position(), (Vec3{100, 100, 0}));
+    ASSERT_EQ(log.landings.size(), 1u);
+    EXPECT_EQ(log.landings[0], ZOMBIE::ruoi);
+    ASSERT_EQ(log.attacks.size(), 1u);
+}
+
+TEST_F(BossTest, FrozenFlyerHoldsFireAndResumesAfterTheThaw) {
+    auto* flyer = static_cast<FlyingZombie*>(Spawn(ZOMBIE::muoi, {4, 0}));
+    flyer->StartRoutine(flyer->Freeze(6.0f));
+    Seconds(5.8f);  // first shot due within 2-4 s, then every 3-5 s
+    EXPECT_EQ(Active(POOLING_OBJECT::bullet_of_zombie), 0);
+    Seconds(5.5f);
+    int shots = 0;
+    for (GameObject* o : TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::bullet_of_zombie)->LIST_POOL)
+        shots += o->GetComponent<ZombieBullet>()->vTargetPos != Vec2{};
+    EXPECT_GE(shots, 1);
+}
+
+TEST_F(BossTest, FlyersHoverInsideTheirBox) {
+    auto* flyer = static_cast<FlyingZombie*>(Spawn(ZOMBIE::ruoi, {10, 1}));
+    for (int i = 0; i < 20; ++i) {
+        Seconds(0.5f);
+        const Vec3 p = flyer->transform()->position();
+        EXPECT_LE(p.x, 10.0f);
+        EXPECT_GE(p.x, flyer->_targetXmin - 0.01f);
+        EXPECT_GE(flyer->vTargetPos.y, flyer->_targetYmin);
+        EXPECT_LE(flyer->vTargetPos.y, flyer->_targetYmax);
+        EXPECT_FLOAT_EQ(p.z, p.y);
+    }
+}
+
+}  // namespace
+}  // namespace lb::test
