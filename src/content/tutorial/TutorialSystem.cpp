@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/tutorial/TutorialHooks.h"
 #include "framework/StepTutorial.h"
 #include "framework/TheTutorialManager.h"
 #include "framework/TutorialPointer.h"
@@ -132,6 +133,7 @@ const std::vector<TutorialContent>& GameTutorials() {
 void RegisterTutorialSystemTemplate() { RegisterTutorialSystemTemplate(GameTutorials()); }
 
 void RegisterTutorialSystemTemplate(std::vector<TutorialContent> _tutorials) {
+    InstallTutorialHooks();
     Resources::RegisterTemplate(kTutorialSystemTemplate,
                                 [tutorials = std::move(_tutorials)](GameObject& root) { BuildSystem(root, tutorials); });
 }

@@ -30,7 +30,7 @@ struct TutorialContent {
 const std::vector<TutorialContent>& GameTutorials();
 
 // Registers the template under kTutorialSystemTemplate with the game's tutorials, or with
-// `_tutorials` when given (tests and tools).
+// `_tutorials` when given (tests and tools), and connects the screens' gate to the system.
 void RegisterTutorialSystemTemplate();
 void RegisterTutorialSystemTemplate(std::vector<TutorialContent> _tutorials);
 
