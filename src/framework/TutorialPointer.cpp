@@ -125,8 +125,12 @@ void TutorialPointer::Layout() {
     } else {
         hole = {0, 0, 0, 0};  // dimmed all over; the spot takes the whole screen
     }
-    const float hx0 = std::clamp(hole.x, left, right), hx1 = std::clamp(hole.x + hole.w, left, right);
-    const float hy0 = std::clamp(hole.y, bottom, top), hy1 = std::clamp(hole.y + hole.h, bottom, top);
+    // Hole edges on whole window pixels: bands meeting on a fractional pixel leave a bright seam.
+    const CanvasMapping m = canvas->Mapping();
+    auto snapX = [&](float v) { return m.scale > 0 ? (std::round(m.toScreen.tx + v * m.scale) - m.toScreen.tx) / m.scale : v; };
+    auto snapY = [&](float v) { return m.scale > 0 ? (m.toScreen.ty - std::round(m.toScreen.ty - v * m.scale)) / m.scale : v; };
+    const float hx0 = std::clamp(snapX(hole.x), left, right), hx1 = std::clamp(snapX(hole.x + hole.w), left, right);
+    const float hy0 = std::clamp(snapY(hole.y), bottom, top), hy1 = std::clamp(snapY(hole.y + hole.h), bottom, top);
 
     // The dim: four bands around the hole, so the control itself stays bright.
     auto band = [&](int i, float x0, float y0, float x1, float y1) {
@@ -175,13 +179,15 @@ void TutorialPointer::Layout() {
         const Vec2 ns = tranNote->size();
         Vec2 at{0, 0};
         if (found) {
-            // Upper half: below the control, under the hand; lower half: above it (higher still
-            // when the hand comes from above).
-            if (c.y > 0)
-                at.y = hy0 - 190 - ns.y * 0.5f;
-            else
-                at.y = hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f;
-            at.x = c.x;
+            NOTE_SIDE side = eNoteSide;
+            if (side == NOTE_SIDE::automatic) side = c.y > 0 ? NOTE_SIDE::below : NOTE_SIDE::above;
+            switch (side) {
+                case NOTE_SIDE::below: at = {c.x, hy0 - 190 - ns.y * 0.5f}; break;  // under the hand
+                case NOTE_SIDE::above: at = {c.x, hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f}; break;
+                case NOTE_SIDE::left: at = {hx0 - 40 - ns.x * 0.5f, c.y}; break;
+                case NOTE_SIDE::right: at = {hx1 + 40 + ns.x * 0.5f, c.y}; break;
+                case NOTE_SIDE::automatic: break;
+            }
         }
         at.x = std::clamp(at.x, left + ns.x * 0.5f + 20, right - ns.x * 0.5f - 20);
         at.y = std::clamp(at.y, bottom + ns.y * 0.5f + 20, top - ns.y * 0.5f - 20);

@@ -9,6 +9,7 @@
 // popup. Without a control (none of that name is active) the whole screen is the spot and no hand
 // shows, so a step whose control is missing never locks the player out.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,15 @@ class UiRect;
 
 class TutorialPointer : public Component {
 public:
+    // Where the line of text goes: auto is below a control in the upper half, above one in the
+    // lower half; a side is for controls whose surroundings must stay readable.
+    enum class NOTE_SIDE : uint8_t { automatic, above, below, left, right };
+
     // ---- set in the template -------------------------------------------------------------------
     std::string strTarget;         // control path
     Vec2 vWorldSize{2, 2};         // world units around a control without a sprite or a rect
     float fPadding = 18;           // reference pixels of light around the control
+    NOTE_SIDE eNoteSide = NOTE_SIDE::automatic;
     std::array<Image*, 4> LIST_DIM{};  // top, bottom, left, right of the hole
     UiRect* tranSpot = nullptr;    // the right spot; carries m_Spot
     BoxCollider2D* m_Spot = nullptr;

@@ -24,7 +24,7 @@ namespace {
 const Color kDim{0, 0, 0, 0.6f};
 const Color kGlow{1, 0.86f, 0.35f, 0.9f};
 const Color kInk = Color::Hex(0x3a2410);
-constexpr Vec2 kNoteSize{820, 170};
+constexpr Vec2 kNoteSize{660, 190};
 
 // A picture that never catches the pointer: the overlay must let presses through to the control.
 Image* Picture(const std::string& name, Transform* parent, const char* sprite) {
@@ -48,6 +48,7 @@ void BuildStep(GameObject& group, TUTORIAL tut, const TutorialStepContent& conte
     step->fTimeDelay = content.delay;
     auto* pointer = obj->AddComponent<TutorialPointer>();
     pointer->strTarget = content.target;
+    pointer->eNoteSide = content.side;
 
     Transform* t = &obj->transform;
     for (size_t i = 0; i < pointer->LIST_DIM.size(); ++i) {
@@ -76,7 +77,7 @@ void BuildStep(GameObject& group, TUTORIAL tut, const TutorialStepContent& conte
     auto* text = textRect->gameObject->AddComponent<Text>();
     text->text = content.text;
     text->font = Font::Body();
-    text->fontSize = 40;
+    text->fontSize = 38;
     text->wrap = true;
     text->color = kInk;
     pointer->txtNote = text;
@@ -108,24 +109,25 @@ void BuildSystem(GameObject& root, const std::vector<TutorialContent>& tutorials
 const std::vector<TutorialContent>& GameTutorials() {
     // Control names are those of the screens' and the battle's builders. The first step after a
     // scene load waits for the cover to fade out.
+    using SIDE = TutorialPointer::NOTE_SIDE;
     static const std::vector<TutorialContent> tutorials = {
         {TUTORIAL::check_in,
          {{"CheckIn>Day0>Slot", "A gift for every day you play! Tap today's reward.", 0.6f},
-          {"VictoryReward>Receive", "Tap RECEIVE to take it.", 0.5f}}},
+          {"VictoryReward>Receive", "Tap RECEIVE to take it.", 0.5f, SIDE::right}}},
         {TUTORIAL::level_selection,
          {{"GroupLevelButtons>Level1", "Zombies are coming! Tap level 1.", 0.4f},
           {"PopupDifficuft>Start", "EASY is a good start. Tap START.", 0.4f}}},
         {TUTORIAL::weapon,
-         {{"VictoryReward>Receive", "New gear for your armory! Tap RECEIVE.", 1.2f}}},
+         {{"VictoryReward>Receive", "New gear for your armory! Tap RECEIVE.", 1.2f, SIDE::right}}},
         {TUTORIAL::equip_fn90,
-         {{"VictoryReward>Receive", "You unlocked the FN P90! Tap RECEIVE.", 1.2f},
+         {{"VictoryReward>Receive", "You unlocked the FN P90! Tap RECEIVE.", 1.2f, SIDE::right},
           {"Track_fn_p90", "Tap the FN P90 to look at it.", 0.3f},
           {"Track_fn_p90>Equip", "Tap EQUIP to take it into battle.", 0.3f},
           {"CanvasWeapon>Start", "All set. Tap START to fight!", 0.3f}}},
         {TUTORIAL::gameplay,
-         {{"Templates/Battle/StartLevel", "Hold your finger on the target and shoot it to call the first wave!", 0.5f},
-          {"ButtonResetGun", "Tap here to reload before the magazine runs dry.", 1.5f},
-          {"ButtonCallSupport", "Tap here for grenades, freeze, poison and the big bomb.", 0.4f}}},
+         {{"Templates/Battle/StartLevel", "Shoot the target to call the first wave!", 0.5f},
+          {"ButtonResetGun", "Tap here to reload your gun.", 1.5f},
+          {"ButtonCallSupport", "Tap here for grenades and other supports.", 0.4f}}},
     };
     return tutorials;
 }

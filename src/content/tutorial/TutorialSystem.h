@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Tutorial.h"
+#include "framework/TutorialPointer.h"
 #include "platform/Math.h"
 
 namespace lb {
@@ -19,6 +20,7 @@ struct TutorialStepContent {
     std::string target;
     std::string text;
     float delay = 0;
+    TutorialPointer::NOTE_SIDE side = TutorialPointer::NOTE_SIDE::automatic;
 };
 
 struct TutorialContent {
