@@ -32,11 +32,21 @@ std::vector<std::string_view> Split(std::string_view path) {
     return parts;
 }
 
+// A part names an object, or, in double quotes, picks the object one of whose direct children
+// shows that text (a list row by the name on it).
+bool Matches(const GameObject& obj, std::string_view part) {
+    if (part.size() < 2 || part.front() != '"' || part.back() != '"') return obj.name == part;
+    const std::string_view text = part.substr(1, part.size() - 2);
+    for (const Transform* ch : obj.transform.children())
+        if (const Text* t = ch->gameObject->GetComponent<Text>(); t && t->text == text) return true;
+    return false;
+}
+
 // Whether the ancestors of `obj` hold parts[0 .. n-1] in order, nearest last.
 bool AncestorsMatch(const GameObject& obj, const std::vector<std::string_view>& parts, size_t n) {
     const Transform* t = obj.transform.parent();
     while (n > 0 && t) {
-        if (t->gameObject->name == parts[n - 1]) --n;
+        if (Matches(*t->gameObject, parts[n - 1])) --n;
         t = t->parent();
     }
     return n == 0;
@@ -63,7 +73,7 @@ GameObject* TutorialPointer::FindControl(std::string_view _path) {
     const std::vector<std::string_view> parts = Split(_path);
     if (parts.empty()) return nullptr;
     for (const auto& o : Engine::Get().objects()) {
-        if (o->destroyed() || o->name != parts.back() || !o->activeInHierarchy()) continue;
+        if (o->destroyed() || !o->activeInHierarchy() || !Matches(*o, parts.back())) continue;
         if (AncestorsMatch(*o, parts, parts.size() - 1)) return o.get();
     }
     return nullptr;

@@ -6,8 +6,10 @@
 //
 // A control path is a list of object names separated by '>', each a descendant of the one before
 // (not necessarily a direct child): "VictoryReward>Receive" is the "Receive" under the reward
-// popup. Without a control (none of that name is active) the whole screen is the spot and no hand
-// shows, so a step whose control is missing never locks the player out.
+// popup. A name in double quotes stands for the object with a direct child showing that text:
+// List>"FN P90" is the row labelled FN P90 in a list. Without a control (none of that name is
+// active) the whole screen is the spot and no hand shows, so a step whose control is missing
+// never locks the player out.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/Boot.h"
 #include "content/tutorial/TutorialHooks.h"
 #include "framework/StepTutorial.h"
 #include "framework/TheTutorialManager.h"
@@ -16,6 +17,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
+#include "progress/Definitions.h"
+#include "progress/GunData.h"
 
 namespace lb {
 
@@ -104,12 +107,20 @@ void BuildSystem(GameObject& root, const std::vector<TutorialContent>& tutorials
     }
 }
 
+std::string WeaponName(WEAPON _weapon) {
+    const auto defs = GameDefinitions();
+    const GunData* gun = defs ? defs->GetWeapon(_weapon) : nullptr;
+    return gun ? gun->strNAME : std::string(EnumName(_weapon));
+}
+
 }  // namespace
 
 const std::vector<TutorialContent>& GameTutorials() {
     // Control names are those of the screens' and the battle's builders. The first step after a
     // scene load waits for the cover to fade out.
     using SIDE = TutorialPointer::NOTE_SIDE;
+    // The armory's weapon rows are found by the name they show.
+    static const std::string p90Row = "PageWEAPONS>Content>\"" + WeaponName(WEAPON::fn_p90) + "\"";
     static const std::vector<TutorialContent> tutorials = {
         {TUTORIAL::check_in,
          {{"CheckIn>Day0>Slot", "A gift for every day you play! Tap today's reward.", 0.6f},
@@ -121,8 +132,8 @@ const std::vector<TutorialContent>& GameTutorials() {
          {{"VictoryReward>Receive", "New gear for your armory! Tap RECEIVE.", 1.2f, SIDE::right}}},
         {TUTORIAL::equip_fn90,
          {{"VictoryReward>Receive", "You unlocked the FN P90! Tap RECEIVE.", 1.2f, SIDE::right},
-          {"Track_fn_p90", "Tap the FN P90 to look at it.", 0.3f},
-          {"Track_fn_p90>Equip", "Tap EQUIP to take it into battle.", 0.3f},
+          {p90Row, "Tap the FN P90 to look at it.", 0.3f},
+          {p90Row + ">Equip", "Tap EQUIP to take it into battle.", 0.3f},
           {"CanvasWeapon>Start", "All set. Tap START to fight!", 0.3f}}},
         {TUTORIAL::gameplay,
          {{"Templates/Battle/StartLevel", "Shoot the target to call the first wave!", 0.5f},
@@ -132,7 +143,12 @@ const std::vector<TutorialContent>& GameTutorials() {
     return tutorials;
 }
 
-void RegisterTutorialSystemTemplate() { RegisterTutorialSystemTemplate(GameTutorials()); }
+void RegisterTutorialSystemTemplate() {
+    // The game's content is read when the system is built: its row names come from the
+    // definitions, which are in place by then.
+    InstallTutorialHooks();
+    Resources::RegisterTemplate(kTutorialSystemTemplate, [](GameObject& root) { BuildSystem(root, GameTutorials()); });
+}
 
 void RegisterTutorialSystemTemplate(std::vector<TutorialContent> _tutorials) {
     InstallTutorialHooks();
