@@ -116,3 +116,32 @@ TEST_F(TutorialTest, ControlPathsFollowTheAncestors) {
 
 }  // namespace
 }  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+// The spot must lie under the pointer on any window shape: letterboxed, pillarboxed, small.
+class TutorialWindow : public TutorialTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialWindow, TheSpotIsWhereTheControlIs) {
+    backend.SetScreenSize(GetParam().first, GetParam().second);
+    StartWith(OneStepEach());
+    tm->StartTutorial(TUTORIAL::check_in);
+    Frames(2);
+    ASSERT_TRUE(tm->IsConducting());
+    Tap(Centre(other));
+    EXPECT_EQ(otherPresses, 0);
+    const Rect r = target->gameObject->GetComponent<UiRect>()->ScreenRect();
+    Tap({r.x + 4, r.y + r.h - 4});  // a corner of the control still counts
+    EXPECT_EQ(targetPresses, 1);
+    EXPECT_TRUE(Tut(TUTORIAL::check_in).bCompleted);
+}
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWindow,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1280, 960}, std::pair{2400, 1080},
+                                           std::pair{800, 450}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace lb::test
