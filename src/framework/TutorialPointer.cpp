@@ -133,7 +133,7 @@ void TutorialPointer::Layout() {
     if (found) {
         hole = {hole.x - fPadding, hole.y - fPadding, hole.w + 2 * fPadding, hole.h + 2 * fPadding};
     } else {
-        hole = {0, 0, 0, 0};  // dimmed all over; the spot takes the whole screen
+        hole = {0, 0, 0, 0};  // nothing shows; the spot takes the whole screen
     }
     // Hole edges on whole window pixels: bands meeting on a fractional pixel leave a bright seam.
     const CanvasMapping m = canvas->Mapping();
@@ -147,14 +147,13 @@ void TutorialPointer::Layout() {
         if (Image* dim = LIST_DIM[static_cast<size_t>(i)])
             Place(dim->rectTransform(), {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, {x1 - x0, y1 - y0});
     };
+    for (Image* dim : LIST_DIM)
+        if (dim) dim->gameObject->SetActive(found);
     if (found) {
         band(0, left, hy1, right, top);
         band(1, left, bottom, right, hy0);
         band(2, left, hy0, hx0, hy1);
         band(3, hx1, hy0, right, hy1);
-    } else {
-        band(0, left, bottom, right, top);
-        for (int i = 1; i < 4; ++i) band(i, 0, 0, 0, 0);
     }
 
     const Vec2 c{(hx0 + hx1) * 0.5f, (hy0 + hy1) * 0.5f};
@@ -185,19 +184,18 @@ void TutorialPointer::Layout() {
     }
 
     // The text goes on the side of the control with more room, clear of the hand.
-    if (tranNote) {
+    if (tranNote) tranNote->gameObject->SetActive(found);
+    if (tranNote && found) {
         const Vec2 ns = tranNote->size();
         Vec2 at{0, 0};
-        if (found) {
-            NOTE_SIDE side = eNoteSide;
-            if (side == NOTE_SIDE::automatic) side = c.y > 0 ? NOTE_SIDE::below : NOTE_SIDE::above;
-            switch (side) {
-                case NOTE_SIDE::below: at = {c.x, hy0 - 190 - ns.y * 0.5f}; break;  // under the hand
-                case NOTE_SIDE::above: at = {c.x, hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f}; break;
-                case NOTE_SIDE::left: at = {hx0 - 40 - ns.x * 0.5f, c.y}; break;
-                case NOTE_SIDE::right: at = {hx1 + 40 + ns.x * 0.5f, c.y}; break;
-                case NOTE_SIDE::automatic: break;
-            }
+        NOTE_SIDE side = eNoteSide;
+        if (side == NOTE_SIDE::automatic) side = c.y > 0 ? NOTE_SIDE::below : NOTE_SIDE::above;
+        switch (side) {
+            case NOTE_SIDE::below: at = {c.x, hy0 - 190 - ns.y * 0.5f}; break;  // under the hand
+            case NOTE_SIDE::above: at = {c.x, hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f}; break;
+            case NOTE_SIDE::left: at = {hx0 - 40 - ns.x * 0.5f, c.y}; break;
+            case NOTE_SIDE::right: at = {hx1 + 40 + ns.x * 0.5f, c.y}; break;
+            case NOTE_SIDE::automatic: break;
         }
         at.x = std::clamp(at.x, left + ns.x * 0.5f + 20, right - ns.x * 0.5f - 20);
         at.y = std::clamp(at.y, bottom + ns.y * 0.5f + 20, top - ns.y * 0.5f - 20);

@@ -8,8 +8,9 @@
 // (not necessarily a direct child): "VictoryReward>Receive" is the "Receive" under the reward
 // popup. A name in double quotes stands for the object with a direct child showing that text:
 // List>"FN P90" is the row labelled FN P90 in a list. Without a control (none of that name is
-// active) the whole screen is the spot and no hand shows, so a step whose control is missing
-// never locks the player out.
+// active: closed before the step showed, or gone, like the battle's start target once hit) the
+// overlay shows nothing and the whole screen is the spot, so the next tap moves on and a missing
+// control never locks the player out.
 #include <array>
 #include <cstdint>
 #include <string>

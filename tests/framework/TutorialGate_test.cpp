@@ -87,13 +87,15 @@ TEST_F(TutorialTest, TheOverlayPointsAtItsControlAndDimsAroundIt) {
     EXPECT_EQ(pointer->txtNote->text, "tap it");
 }
 
-TEST_F(TutorialTest, AStepWhoseControlIsMissingTakesAnyTapAndShowsNoHand) {
+TEST_F(TutorialTest, AStepWhoseControlIsMissingShowsNothingAndTakesAnyTap) {
     StartWith({{TUTORIAL::gameplay, {{"NoSuchControl", "anywhere", 0}}}});
     tm->StartTutorial(TUTORIAL::gameplay);
     Frames(2);
     ASSERT_TRUE(tm->IsConducting());
     auto* pointer = StepObject(TUTORIAL::gameplay, 0)->GetComponent<TutorialPointer>();
     EXPECT_FALSE(pointer->tranHand->gameObject->activeSelf());
+    EXPECT_FALSE(pointer->tranNote->gameObject->activeSelf());
+    for (const Image* dim : pointer->LIST_DIM) EXPECT_FALSE(dim->gameObject->activeSelf());
     Tap(Centre(other));
     EXPECT_EQ(otherPresses, 1) << "a missing control must not lock the player out";
     EXPECT_TRUE(Tut(TUTORIAL::gameplay).bCompleted);
