@@ -11,9 +11,9 @@
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
 #include "battle/MainCode_Gameplay.h"
-#include "content/Boot.h"
-#include "content/Scenes.h"
 #include "content/battle/GameplayScene.h"
+#include "content/services/PlatformServiceSetup.h"
+#include "content/services/ServiceManagers.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheWeaponManager.h"
 #include "platform/AudioClip.h"
@@ -29,6 +29,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "progress/ContentLoader.h"
@@ -55,6 +56,7 @@ const char* App::Version() { return LB_VERSION; }
 
 void App::RegisterScenes() {
     lb::RegisterScenes();
+    RegisterServiceManagers();
     // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
     Engine::RegisterScene("Demo", [] {
         BootPersistentManagers();
@@ -187,6 +189,11 @@ int App::Run() {
     Engine::Get().SetBackend(engineBackend);
     PlatformSystems::Install();
     RenderSystem::Get();
+    switch (ChosenServices(opt_.headless)) {
+        case ServiceChoice::Desktop: InstallDesktopServices(); break;
+        case ServiceChoice::Scripted: ScriptedServices::Install(); break;
+        case ServiceChoice::None: break;
+    }
     Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     const int rc = Loop();
     Settings::Flush();
@@ -316,6 +323,8 @@ int App::Loop() {
 void App::ShutDown() {
     // Objects first (their textures and sounds), then the devices, then the window.
     Engine::Get().Reset();
+    RemovePlatformServices();
+    ScriptedServices::Remove();
     Engine::Get().SetBackend(nullptr);
     // The mixer closes before the window's SDL subsystems.
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get())) sdl->SetAudioDevice(nullptr);

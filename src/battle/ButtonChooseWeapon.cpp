@@ -21,10 +21,16 @@ namespace lb {
 void ButtonChooseWeapon::OnEnable() {
     TheEventManager::OnWeaponShot.Add(this, &ButtonChooseWeapon::HandleWeaponShot);
     TheEventManager::OnChangedWeapon.Add(this, &ButtonChooseWeapon::HandleChangedWeapon);
+    // Back from a hidden panel: catch up with the shots and the choice made meanwhile.
+    if (GUN_DATA) {
+        ShowAmmo();
+        const Soldier* s = Soldier::Instance;
+        if (s && s->WEAPON_MANAGER.CURRENT_GUN_DATA) HandleChangedWeapon(s->WEAPON_MANAGER.CURRENT_GUN_DATA);
+    }
 }
 
+// The first slot's pending choice is kept: hiding the panel must not leave the soldier unarmed.
 void ButtonChooseWeapon::OnDisable() {
-    CancelInvoke(&ButtonChooseWeapon::Choose);
     TheEventManager::OnWeaponShot.Remove(this, &ButtonChooseWeapon::HandleWeaponShot);
     TheEventManager::OnChangedWeapon.Remove(this, &ButtonChooseWeapon::HandleChangedWeapon);
 }
@@ -66,8 +72,10 @@ void ButtonChooseWeapon::HandleWeaponShot(GunData* _gun) {
 }
 
 void ButtonChooseWeapon::HandleChangedWeapon(GunData* _gun) {
-    const float s = _gun && _gun == GUN_DATA ? 1.0f : kUnselectedScale;
+    const bool selected = _gun && _gun == GUN_DATA;
+    const float s = selected ? 1.0f : kUnselectedScale;
     transform()->localScale = Vec3{s, s, s};
+    if (imaFace && sprFace && sprFaceSelected) imaFace->sprite = selected ? sprFaceSelected : sprFace;
 }
 
 void ButtonChooseWeapon::ShowAmmo() {

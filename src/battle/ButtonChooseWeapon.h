@@ -9,6 +9,7 @@ namespace lb {
 class Button;
 class GunData;
 class Image;
+class Sprite;
 class Text;
 
 class ButtonChooseWeapon : public Component {
@@ -19,6 +20,10 @@ public:
     Text* txtAmmo = nullptr;     // its second child
     Image* imaIcon = nullptr;    // its first child
     int iIndexOfWeapon = 0;      // position in the equipped list, set by the builder
+    // The slot's face: a gold rim marks the weapon in hand (optional, set by the builder).
+    Image* imaFace = nullptr;
+    const Sprite* sprFace = nullptr;
+    const Sprite* sprFaceSelected = nullptr;
 
     static constexpr float kFirstChooseDelay = 0.2f;
     static constexpr float kUnselectedScale = 0.9f;

@@ -1,5 +1,6 @@
 #include "battle/TheLevel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/ItemsSystem.h"
@@ -8,7 +9,7 @@
 #include "battle/Zombie.h"
 #include "battle/ZombieHealth.h"
 #include "core/TheEventManager.h"
-#include "platform/Collider2D.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -64,7 +65,21 @@ void TheLevel::Awake() {
     if (BACKGROUND) BACKGROUND->sprite = Resources::Load<Sprite>(LEVEL_DATA->sprBackground);
 }
 
+void TheLevel::FitTriggerToLine() {
+    auto* box = gameObject->GetComponent<BoxCollider2D>();
+    if (!box) return;
+    float front = kFrontOfHome;  // the home always stands
+    if (TheDataManager::Instance)
+        for (const DeData& d : TheDataManager::Instance->thisPlayerData.LIST_DEFENSE) {
+            if (!d.bEquiped) continue;
+            if (d.eDefense == DEFENSE::metal) front = std::max(front, kFrontOfMetal);
+            if (d.eDefense == DEFENSE::thorn) front = std::max(front, kFrontOfThorn);
+        }
+    box->offset.x = front + kTriggerGap - box->size.x * 0.5f;
+}
+
 void TheLevel::Start() {
+    FitTriggerToLine();
     if (!LEVEL_DATA) return;
     SetZombieInLevel();
     if (TheZombieManager::Instance) TheZombieManager::Instance->InitPool(LIST_ZOMBIE_IN_LEVEL);
@@ -187,7 +202,11 @@ void TheLevel::SpawnZombie(const UnitWave& _unit, int _index) {
         items->SetItem(config->IsWeapon() ? config->eWeapon : WEAPON_OF_ZOMBIE::NO_WEAPON);
         items->SetItem(config->IsShield() ? config->eShield : SHIELD_OF_ZOMBIE::NO_SHIELD);
     }
-    zombie->HEALTH = std::make_unique<ZombieHealth>(zombie);
+    // A fresh record of points for this life, in the pooled zombie's own storage.
+    if (zombie->HEALTH)
+        *zombie->HEALTH = ZombieHealth(zombie);
+    else
+        zombie->HEALTH = std::make_unique<ZombieHealth>(zombie);
     iCountZombie += 1;
     if (MainCode_Gameplay::Instance && iTotalZombie > 0)
         MainCode_Gameplay::Instance->m_ZombieWaveBar.UpdateBar(static_cast<float>(iCountZombie) /

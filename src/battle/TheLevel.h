@@ -67,6 +67,13 @@ public:
     // The level number being played (1-based) from the player record; 1 without a record.
     static int CurrentLevelNumber();
 
+    // Front edge (x) of each barricade of the line, and how far in front of the foremost
+    // equipped one the trigger box ends, so arriving zombies strike the barricade they face.
+    static constexpr float kFrontOfHome = -5.65f, kFrontOfMetal = -5.2f, kFrontOfThorn = -4.45f;
+    static constexpr float kTriggerGap = 0.25f;
+    // Moves the trigger box (a box collider on the level object) in front of the equipped line.
+    void FitTriggerToLine();
+
 protected:
     // When created: announces the level, publishes itself, loads the definition, shows the
     // backdrop.

@@ -44,8 +44,12 @@ void TheSupportManager::Unit::Init() {
 void TheSupportManager::Unit::SetStatusUI() {
     const int count = DATA && DATA->DATA() ? DATA->DATA()->iCurrentValue : 0;
     if (txtValue) txtValue->text = std::to_string(count);
-    if (buUse)
-        if (Image* ima = buUse->gameObject->GetComponent<Image>()) ima->color = count >= 1 ? Color::White() : kGrey;
+    if (!buUse) return;
+    // The face and the icon on it; the count badge stays readable.
+    const Color tint = count >= 1 ? Color::White() : kGrey;
+    if (Image* ima = buUse->gameObject->GetComponent<Image>()) ima->color = tint;
+    if (Transform* icon = buUse->gameObject->transform.Find("Icon"))
+        if (Image* ima = icon->gameObject->GetComponent<Image>()) ima->color = tint;
 }
 
 void TheSupportManager::Unit::Use() {

@@ -56,6 +56,7 @@ void Zombie::OnDisable() {
     TheEventManager::OnBulletCompleted.Remove(this, &Zombie::HitBullet);
     TheEventManager::OnSupportCompleted.Remove(this, &Zombie::EffectFromSupport);
     CancelInvoke();
+    _moveBacks = 0;
     RemoveFire();
     // A parked overlay must not stay under a body that waits in its pool.
     RemoveFreeze();
@@ -86,7 +87,8 @@ void Zombie::Init(Vec2 _startingPos, bool _specialStatus) {
     SetStatus(ZOMBIE_STATUS::moving);
 }
 
-void Zombie::Update(float /*dt*/) {
+void Zombie::Update(float dt) {
+    if (_moveBacks > 0) TickMoveBack(dt);
     if (ALIVE && eStatus == ZOMBIE_STATUS::moving) Move();
 }
 
@@ -118,6 +120,7 @@ void Zombie::SetStatus(ZOMBIE_STATUS _status) {
         case ZOMBIE_STATUS::die: {
             ALIVE = false;
             StopAllRoutines();
+            _moveBacks = 0;
             CancelInvoke();
             AnimatorPlay(ZOMBIE_STATUS::die);
             if (!DATA->bIsFlying) {
@@ -174,18 +177,29 @@ void Zombie::HitBullet(WEAPON _weapon, Vec2 _posOfBullet, float _range, int _dam
     const float reach = DATA->bIsBoss ? 1.5f * _range : _range;
     if (_disFromBullet > reach) return;
     if (_weapon == WEAPON::firegun) {
-        StartRoutine(HitFire(_damage));
+        if (!_hitFire) StartRoutine(HitFire(_damage));  // a running burn goes on unchanged
         return;
     }
-    StartRoutine(MoveBack());
+    MoveBack();
     if (HEALTH) HEALTH->ReduceHp(static_cast<float>(_damage));
 }
 
-Routine Zombie::MoveBack() {
-    if (eStatus != ZOMBIE_STATUS::moving) co_return;
+void Zombie::MoveBack() {
+    if (eStatus != ZOMBIE_STATUS::moving) return;
     bMoveBack = true;
-    co_await WaitSeconds(_waitmoveback);
-    bMoveBack = false;
+    if (_moveBacks < kMaxMoveBacks) _moveBackLeft[static_cast<size_t>(_moveBacks++)] = _waitmoveback;
+}
+
+void Zombie::TickMoveBack(float dt) {
+    int kept = 0;
+    for (int i = 0; i < _moveBacks; ++i) {
+        const float left = _moveBackLeft[static_cast<size_t>(i)] - dt;
+        if (left <= 0)
+            bMoveBack = false;
+        else
+            _moveBackLeft[static_cast<size_t>(kept++)] = left;
+    }
+    _moveBacks = kept;
 }
 
 Routine Zombie::HitFire(int _damage) {

@@ -3,6 +3,7 @@
 // cadence through the bus, hears every landed shot and support and tests its distance to them.
 // Knock-back, burning, freezing and poison are routines of its own, so stopping them all at death
 // ends every effect at once. Subclasses: NormalZombie, FlyingZombie, ZombieBoss.
+#include <array>
 #include <memory>
 
 #include "core/TheEnumManager.h"
@@ -88,8 +89,12 @@ public:
     // Takes the ice block away (thaw and death).
     void RemoveFreeze();
 
+    // A knock-back of _waitmoveback seconds, only while moving. Several may overlap; the first
+    // to end clears the flag. Kept as timers rather than a routine: hits come many times a
+    // second and a routine would cost an allocation each.
+    void MoveBack();
+
     // ---- routines -----------------------------------------------------------------------------
-    Routine MoveBack();
     Routine HitFire(int _damage);
     Routine Freeze(float _time);
     Routine Poison(float _time, int _damage);
@@ -112,6 +117,12 @@ protected:
     void FinishBossDeath(GameObject* _object, bool _active);
     // Detaches and parks the fire overlay.
     void RemoveFire();
+    // Counts the running knock-backs down; the first to end clears bMoveBack.
+    void TickMoveBack(float dt);
+
+    static constexpr int kMaxMoveBacks = 16;        // more at once than any gun can land in 0.1 s
+    std::array<float, kMaxMoveBacks> _moveBackLeft{};  // seconds left of each running knock-back
+    int _moveBacks = 0;
 };
 
 }  // namespace lb

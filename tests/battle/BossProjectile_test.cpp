@@ -127,13 +127,14 @@ TEST_F(BossTest, ArcingStoneLandsAtNinetyFivePercentAndIsDestroyed) {
     GameObject* stone = Instantiate(*Resources::LoadTemplate("Templates/Projectiles/boss_frog"), Vec3{5, 1, 0});
     auto* shot = stone->GetComponent<BulletBoss_Frog>();
     ASSERT_FLOAT_EQ(shot->fSpeed, 1);
+    const int damage = shot->iDamage;  // the stone is gone after its landing
     Seconds(0.9f);
     EXPECT_TRUE(log.attacks.empty());
     EXPECT_GT(Active(POOLING_OBJECT::smock_of_bazoka), 0);  // smoke trail
     Seconds(0.1f);
     ASSERT_EQ(log.attacks.size(), 1u);
-    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(shot->iDamage));
-    EXPECT_TRUE(stone->destroyed() || Count<BulletBoss_Frog>() == 0);
+    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(damage));
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 0);
     EXPECT_EQ(Active(POOLING_OBJECT::main_exploison), 1);
     EXPECT_TRUE(log.landings.empty());  // boss shots post no landing event
 }
@@ -146,9 +147,11 @@ TEST_F(BossTest, SoldierRocketFliesLevelToTheLine) {
     EXPECT_GE(shot->vTargetPos.x, -8.5f);
     EXPECT_LE(shot->vTargetPos.x, -6.5f);
     EXPECT_FLOAT_EQ(shot->vTargetPos.y, -1);
+    const int damage = shot->iDamage;  // the rocket is gone after its landing
     Seconds(2.0f);
     ASSERT_EQ(log.attacks.size(), 1u);
-    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(shot->iDamage));
+    EXPECT_FLOAT_EQ(log.attacks[0], static_cast<float>(damage));
+    EXPECT_EQ(Count<BulletBoss_Soldier>(), 0);
 }
 
 TEST_F(BossTest, FlyerShotLandsOnTheLineAndReturnsToItsPool) {

@@ -221,20 +221,36 @@ TEST_F(LevelTest, PoolGrowsToElevenAndStaysThere) {
     EXPECT_EQ(pool.LIST.size(), 11u);
 }
 
-TEST_F(LevelTest, ZombiesReachingTheLineTurnToAttack) {
+// The trigger box stands in front of the foremost equipped barricade.
+struct LineCase {
+    std::vector<DEFENSE> equipped;
+    float front;
+};
+
+class LineTrigger : public LevelTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTrigger, ZombiesReachingTheLineTurnToAttackInFrontOfIt) {
+    for (DEFENSE d : GetParam().equipped) data.thisPlayerData.LIST_DEFENSE.push_back({d, ITEM_LEVEL::level_1, false, true, true});
     MakeLevel(1, {ZOMBIE::zombie_4});
     StartLevel();
-    Zombie* z = Spawn(ZOMBIE::zombie_4, {-3.0f, -2.0f});
+    Zombie* z = Spawn(ZOMBIE::zombie_4, {-2.0f, -2.0f});
     z->fSpeedMove = 2;
     Seconds(0.2f);
     EXPECT_EQ(z->eStatus, ZOMBIE_STATUS::moving);
-    Seconds(1.0f);
+    Seconds(2.5f);
     EXPECT_EQ(z->eStatus, ZOMBIE_STATUS::attack);
     const float x = z->transform()->position().x;
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(z->transform()->position().x, x);  // attackers stand still
-    EXPECT_GT(x, -4.6f);                                // in front of the box
+    // Its collider's left edge just inside the box, its arms at the barricade.
+    EXPECT_NEAR(x, GetParam().front + TheLevel::kTriggerGap + 0.25f, 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, LineTrigger,
+                         ::testing::Values(LineCase{{}, TheLevel::kFrontOfHome},
+                                           LineCase{{DEFENSE::home}, TheLevel::kFrontOfHome},
+                                           LineCase{{DEFENSE::home, DEFENSE::metal}, TheLevel::kFrontOfMetal},
+                                           LineCase{{DEFENSE::metal, DEFENSE::thorn}, TheLevel::kFrontOfThorn}));
 
 // Equipment draws: the empty member never, probability 1 always (no draw), else a 0..1 draw.
 TEST(LevelEquipmentDraw, ProbabilityEdges) {

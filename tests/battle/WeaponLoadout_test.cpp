@@ -94,6 +94,8 @@ TEST_F(WeaponButtonsTest, SlotsBeyondTheLoadoutHideAndTheFirstIsChosenAfterAFift
     EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::shotgun));
     EXPECT_FLOAT_EQ(buttons[0]->transform()->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(buttons[1]->transform()->localScale.x, 0.9f);
+    EXPECT_EQ(buttons[0]->imaFace->sprite, Resources::Load<Sprite>("ui/hud_slot_selected"));
+    EXPECT_EQ(buttons[1]->imaFace->sprite, Resources::Load<Sprite>("ui/hud_slot"));
     // The default weapon shows no ammunition; the others their stock.
     EXPECT_EQ(buttons[0]->txtAmmo->text, "");
     EXPECT_EQ(buttons[1]->txtAmmo->text, std::to_string(Gun(WEAPON::ak47)->DATA()->iCurrentAmmo));
@@ -114,6 +116,35 @@ TEST_F(WeaponButtonsTest, PressOrNumberKeySelectsTheSlotsWeapon) {
     EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::ak47));
     EXPECT_FLOAT_EQ(buttons[1]->transform()->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(buttons[2]->transform()->localScale.x, 0.9f);
+}
+
+}  // namespace
+}  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+// Switching to the support panel right away still arms the soldier; back on the weapon panel
+// the slots show the stock and the choice made meanwhile.
+TEST_F(WeaponButtonsTest, AHiddenWeaponPanelStillArmsTheSoldierAndCatchesUpWhenShown) {
+    Gun(WEAPON::ak47)->DATA()->iCurrentAmmo = 300;
+    Soldier* s = SpawnSoldier({});
+    weapons.LIST_EQUIPED_WEAPON = {Gun(WEAPON::ak47), Gun(WEAPON::shotgun)};
+    s->WEAPON_MANAGER.Init(weapons.LIST_EQUIPED_WEAPON);
+    const auto buttons = BuildBar(2);
+    Frames(1);
+    GameObject* panel = buttons[0]->transform()->parent()->gameObject;
+    panel->SetActive(false);
+    Seconds(0.3f);
+    EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::ak47));
+    Hold({3, 0});
+    for (int i = 0; i < 600 && shots < 3; ++i) Frames(1);
+    Release();
+    s->WEAPON_MANAGER.ChooseWeapon(WEAPON::shotgun);
+    panel->SetActive(true);
+    EXPECT_EQ(buttons[0]->txtAmmo->text, std::to_string(Gun(WEAPON::ak47)->DATA()->iCurrentAmmo));
+    EXPECT_FLOAT_EQ(buttons[0]->transform()->localScale.x, 0.9f);
+    EXPECT_FLOAT_EQ(buttons[1]->transform()->localScale.x, 1.0f);
 }
 
 }  // namespace

@@ -77,6 +77,22 @@ TEST_F(ZombieEffectsTest, OtherGunsHitAtOnceAndKnockBack) {
     EXPECT_FALSE(z->bMoveBack);
 }
 
+TEST_F(ZombieEffectsTest, OverlappingKnockBacksEndWithTheFirstAndNeverWhileAttacking) {
+    Zombie* z = Tough();
+    Shoot(z, WEAPON::m16, 1);
+    Seconds(0.05f);
+    Shoot(z, WEAPON::m16, 1);
+    Seconds(0.06f);
+    EXPECT_FALSE(z->bMoveBack);  // the first ended and cleared it
+    Shoot(z, WEAPON::m16, 1);
+    EXPECT_TRUE(z->bMoveBack);
+    Seconds(0.05f);
+    EXPECT_FALSE(z->bMoveBack);  // the second hit's knock-back ended first
+    z->SetStatus(ZOMBIE_STATUS::attack);
+    Shoot(z, WEAPON::m16, 1);
+    EXPECT_FALSE(z->bMoveBack);
+}
+
 struct ReachCase {
     bool boss;
     float distance, range;

@@ -44,6 +44,9 @@ void BuildWeaponButtons(Transform* panel, int slots) {
         chooser->buChoose = button;
         chooser->imaIcon = icon;
         chooser->txtAmmo = ammo;
+        chooser->imaFace = face;
+        chooser->sprFace = face->sprite;
+        chooser->sprFaceSelected = Resources::Load<Sprite>("ui/hud_slot_selected");
     }
 }
 

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -266,8 +269,32 @@ void SdlBackend::Present() {
     }
 }
 
+namespace {
+
+// A file:// URL is opened only for an existing folder (the share sheet shows where a picture
+// went); files could be programs, so they are never handed to the desktop.
+bool IsFolderUrl(const std::string& url) {
+    constexpr const char* kScheme = "file://";
+    if (url.rfind(kScheme, 0) != 0) return false;
+    std::string path;
+    for (size_t i = std::strlen(kScheme); i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+            path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    std::error_code ec;
+    return !path.empty() && path.find('\0') == std::string::npos && std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
 bool SdlBackend::OpenLink(const std::string& url) {
-    const bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    const bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ||
+                         url.rfind("mailto:", 0) == 0 || IsFolderUrl(url);
     if (!allowed) {
         Log::Debug("link not opened (scheme not allowed): " + url);
         return false;

@@ -1,0 +1,54 @@
+#include "services/GameServicesManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PlatformServices.h"
+
+namespace lb {
+
+void GameServicesManager::Awake() {
+    if (Instance && Instance != this) {
+        GameObject::Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    kept_ = true;
+    GameObject::DontDestroyOnLoad(gameObject);
+}
+
+void GameServicesManager::Start() {
+    if (!kept_) return;
+    leaderboardid = leaderboardAndroid;
+    GameService* service = PlatformServices::gameService();
+    if (!service) {
+        Log::Debug("GAME SERVICE: none installed");
+        return;
+    }
+    service->SignIn([alive = alive_](bool ok) {
+        if (*alive) Log::Debug(ok ? "Login Sucess" : "Login failed");
+    });
+}
+
+void GameServicesManager::OnDestroy() {
+    *alive_ = false;
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameServicesManager::submitLeaderboardScore(int score) {
+    GameService* service = PlatformServices::gameService();
+    if (!service || !service->signedIn()) return;
+    service->ReportScore(leaderboardid, score, [alive = alive_](bool ok) {
+        if (*alive) Log::Debug(ok ? "Update Score Success" : "Update Score Fail");
+    });
+}
+
+void GameServicesManager::showLeaderboard() {
+    if (GameService* service = PlatformServices::gameService()) service->ShowLeaderboard(leaderboardid);
+    Log::Debug("showing leaderboard");
+}
+
+void GameServicesManager::scoreCallBack(bool flag) { Log::Debug(flag ? "score submitted" : "score submitting failed"); }
+
+void GameServicesManager::unlockAchievement(int /*score*/) {}
+
+}  // namespace lb
