@@ -12,7 +12,6 @@
 #include "content/screens/ShopPopups.h"
 #include "content/screens/TitleAndLevelScreens.h"
 #include "content/screens/UpgradeScene.h"
-#include "content/tutorial/TutorialSystem.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -42,7 +41,6 @@ void RegisterSceneBuilder(SCENE _scene, std::function<void()> build) {
 
 void RegisterScenes() {
     RegisterBlackCameraTemplate();
-    RegisterTutorialSystemTemplate();
 
     // Popup builders, one line per popup as the screens come:
     //     RegisterPopupBuilder(POP_UP::setting, BuildSettingPopup);

@@ -26,7 +26,7 @@ void FreeGem::OnEnable() {
 
 void FreeGem::SetButton(Button* _bu) {
     if (_bu != buThis || !ServiceHooks::TutorialAllows()) return;
-    if (ServiceHooks::HasAdvertController()) ServiceHooks::watchRewardedVideo("free_gem");
+    if (ServiceHooks::HasAdvertController()) ServiceHooks::WatchRewardedVideo("free_gem");
 }
 
 }  // namespace lb

@@ -24,11 +24,11 @@ void Gameover::SetButton(Button* _bu) {
     } else if (_bu == buLevelSelection) {
         screens::PlayMusic();
         screens::Sfx(SOUND::ui_click_next);
-        ScreenServices::Call(ScreenServices::ShowFullAds);
+        ScreenServices::ShowFullAds();
         screens::LoadScene(SCENE::LevelSelection);
     } else if (_bu == buReplay) {
         screens::Sfx(SOUND::ui_click_next);
-        ScreenServices::Call(ScreenServices::ShowFullAds);
+        ScreenServices::ShowFullAds();
         screens::LoadScene(SCENE::Gameplay);
     }
 }

@@ -25,7 +25,7 @@ void IAP_GEM::Buy() {
     screens::PlaySound(SOUND::ui_purchase);
     if (ServiceHooks::HasPurchaseController()) {
         // The store confirms later; the purchase controller credits the gems then.
-        ServiceHooks::buyProduct(DATA->eKindOfIap);
+        ServiceHooks::BuyProduct(DATA->eKindOfIap);
         return;
     }
     if (!TheDataManager::Instance) return;

@@ -35,7 +35,7 @@ void MainCode_LevelSelection::OnDestroy() {
 
 void MainCode_LevelSelection::Start() {
     const TheDataManager* dm = TheDataManager::Instance;
-    if (dm && dm->thisPlayerData.iCurrentLevel >= 4) ScreenServices::Call(ScreenServices::ShowFullAdsOneTimeInGame);
+    if (dm && dm->thisPlayerData.iCurrentLevel >= 4) ScreenServices::ShowFullAdsOneTimeInGame();
     for (Button* bu : {buMapNext, buMapBack, buShop, buVideoReward, buSetting, buUpgrade, buBugReport})
         if (bu) bu->onClick.AddListener([this, bu] { SetButton(bu); });
     iTotalLevelButton = GROUP_LEVEL_BUTTONS ? GROUP_LEVEL_BUTTONS->childCount() : 0;

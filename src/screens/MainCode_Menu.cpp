@@ -69,6 +69,6 @@ void MainCode_Menu::SetButton(Button* _bu) {
     }
 }
 
-void MainCode_Menu::LeaderBoardBtn() { ScreenServices::Call(ScreenServices::showLeaderboard); }
+void MainCode_Menu::LeaderBoardBtn() { ScreenServices::ShowLeaderboard(); }
 
 }  // namespace lb

@@ -12,7 +12,7 @@ void Pause::Awake() {
 }
 
 void Pause::OnEnable() {
-    ScreenServices::Call(ScreenServices::ShowFullAds);
+    ScreenServices::ShowFullAds();
     screens::StopMusic();
 }
 

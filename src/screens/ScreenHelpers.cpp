@@ -31,13 +31,12 @@ const Sprite* SpriteOf(const std::string& _path) {
 
 int Gems() { return TheDataManager::Instance ? TheDataManager::Instance->thisPlayerData.iGem : 0; }
 
-bool PayGems(int _price, bool _saveBeforePost) {
+bool PayGems(int _price) {
     if (!TheDataManager::Instance) return false;
     int& gems = TheDataManager::Instance->thisPlayerData.iGem;
     const int price = std::max(0, _price);
     if (gems < price) return false;
     gems -= price;
-    if (_saveBeforePost) SaveRecord();
     TheEventManager::PostEvent_OnUpdatedBoard();
     return true;
 }

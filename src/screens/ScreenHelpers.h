@@ -28,11 +28,10 @@ const Sprite* SpriteOf(const std::string& _path);
 
 // The player's gems (0 without a data manager).
 int Gems();
-// The gem payment rule: with iGem ≥ price (equality allowed) the price is taken, `beforePost`
-// runs (a save, say) and OnUpdatedBoard is posted; answers true. A shortfall changes nothing
-// and answers false (the caller shows the note). A negative price counts as 0, so gems never
-// go below zero.
-bool PayGems(int _price, bool _saveBeforePost = false);
+// The gem payment rule: with iGem ≥ price (equality allowed) the price is taken and
+// OnUpdatedBoard is posted; answers true. A shortfall changes nothing and answers false (the
+// caller shows the note). A negative price counts as 0, so gems never go below zero.
+bool PayGems(int _price);
 void SaveRecord();
 
 // The image of a named child of `t` ("Icon", "Close"), or none.

@@ -75,8 +75,10 @@ void TrackDefense::UnlockNow() {
     if (screens::Gems() < DEFENSE_DATA->iPriteToUnlock) {
         screens::PlaySound(SOUND::ui_click_next);
         screens::ShowNote("no_gem");
-    } else if (screens::PayGems(DEFENSE_DATA->iPriteToUnlock, /*_saveBeforePost=*/true)) {
+    } else if (screens::PayGems(DEFENSE_DATA->iPriteToUnlock)) {
         DEFENSE_DATA->bUNLOCKED(true);  // shows its unlock reward once
+        // Saved once it is owned, never with the payment alone.
+        screens::SaveRecord();
         if (MainPanelDefense* panel = Panel()) panel->ShowTrack(this);
         screens::PlaySound(SOUND::ui_purchase);
     }

@@ -70,8 +70,11 @@ void TrackWeapon::UnlockNow() {
     if (screens::Gems() < GUN_DATA->iPriceToUnlock) {
         screens::PlaySound(SOUND::ui_click_next);
         screens::ShowNote("no_gem");
-    } else if (screens::PayGems(GUN_DATA->iPriceToUnlock, /*_saveBeforePost=*/true)) {
+    } else if (screens::PayGems(GUN_DATA->iPriceToUnlock)) {
         GUN_DATA->bUNLOCKED(true);  // shows its unlock reward
+        // Saved once the weapon is owned: a save between paying and unlocking would keep the
+        // payment without the weapon if the game ended there.
+        screens::SaveRecord();
         screens::PlaySound(SOUND::ui_purchase);
     }
     Init(GUN_DATA);

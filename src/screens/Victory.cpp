@@ -77,7 +77,7 @@ Routine Victory::ieVictory() {
     screens::ShowPopup(POP_UP::reward);
     VictoryReward::SetReward(reward);
     Log::Debug("submitting level :" + std::to_string(level + 1));
-    if (ScreenServices::submitLeaderboardScore) ScreenServices::submitLeaderboardScore(level + 1);
+    ScreenServices::SubmitLeaderboardScore(level + 1);
 }
 
 void Victory::SetButton(Button* _bu) {
@@ -91,7 +91,7 @@ void Victory::SetButton(Button* _bu) {
             bShowRate = true;
             screens::ShowPopup(POP_UP::rate);
         } else {
-            ScreenServices::Call(ScreenServices::ShowFullAds);
+            ScreenServices::ShowFullAds();
             screens::LoadScene(SCENE::LevelSelection);
         }
     } else if (_bu == buRate) {
@@ -105,8 +105,8 @@ void Victory::SetButton(Button* _bu) {
     }
 }
 
-void Victory::ShareBtn() { ScreenServices::Call(ScreenServices::NativeShare); }
+void Victory::ShareBtn() { ScreenServices::NativeShare(); }
 
-void Victory::LBBtn() { ScreenServices::Call(ScreenServices::showLeaderboard); }
+void Victory::LBBtn() { ScreenServices::ShowLeaderboard(); }
 
 }  // namespace lb

@@ -83,7 +83,7 @@ void VictoryReward::SetButton(Button* _bu) {
         screens::Sfx(SOUND::ui_click_next);
         screens::HidePopup(POP_UP::reward);
     } else if (_bu == buX2Gem) {
-        if (ServiceHooks::HasAdvertController()) ServiceHooks::watchRewardedVideo("x2Gem");
+        ServiceHooks::WatchRewardedVideo("x2Gem");  // nothing without an advert controller
         buX2Gem->gameObject->SetActive(false);
     }
 }

@@ -49,7 +49,7 @@ void VideoReward::SetButton(Button* _bu) {
 void VideoReward::ButtonWatchAds(int _index) {
     if (_index != iIndex) return;
     if (ServiceHooks::RewardedVideoReady()) {
-        ServiceHooks::watchRewardedVideo("gift_" + std::to_string(_index));
+        ServiceHooks::WatchRewardedVideo(std::string("gift_").append(std::to_string(_index)));
         iIndex += 1;
     }
     if (TheUiManager::Instance) TheUiManager::Instance->HidePopup(POP_UP::video_reward);

@@ -42,6 +42,7 @@ protected:
         ASSERT_TRUE(r.ok()) << r.error;
         SetGameDefinitions(r.definitions);
         RegisterScenes();
+        RegisterTutorialSystemTemplate();  // as the game's start-up does
     }
     void TearDown() override {
         ScreenServices::Clear();

@@ -80,6 +80,20 @@ TEST_F(CheckInTest, DayFiveOpensOnPageTwo) {
     EXPECT_TRUE(Highlighted(checkIn->LIST_TRACK[0]));
 }
 
+TEST_F(CheckInTest, AWeekAwayOffersOnlyTheNextDay) {
+    StartOn(SCENE::Menu);
+    Record().iCurrentDay = 2;
+    Record().iCheckInYear = kToday.year;
+    Record().iCheckInMonth = kToday.month;
+    Record().iCheckInDay = kToday.day - 7;
+    Open(SCENE::LevelSelection);
+    Seconds(0.6f);
+    ASSERT_TRUE(Showing(POP_UP::check_in));
+    EXPECT_EQ(CheckIn::Instance->iCurrentDay, 3);
+    EXPECT_TRUE(Highlighted(CheckIn::Instance->LIST_TRACK[3]));
+    EXPECT_EQ(CheckIn::Instance->LIST_TRACK[3].txtDay->text, "Day 4");
+}
+
 TEST_F(CheckInTest, PagesWrapAroundWithoutSound) {
     VisitWith(-1);
     audio.Clear();

@@ -150,7 +150,7 @@ TEST_F(LevelSelectionTest, TheRayTurnsAFixedStepEachFrame) {
 
 TEST_F(LevelSelectionTest, TheOncePerRunAdvertIsAskedFromLevelFiveOn) {
     int asked = 0;
-    ScreenServices::ShowFullAdsOneTimeInGame = [&asked] { ++asked; };
+    ScreenServices::showFullAdsOneTimeInGameHook = [&asked] { ++asked; };
     OpenWith({});
     EXPECT_EQ(asked, 0);
     Record().iCurrentLevel = 4;

@@ -39,7 +39,7 @@ TEST_F(MenuTest, TheLeaderboardOpensWhenTheServiceExists) {
     Seconds(5.1f);
     Tap(Menu()->buLeaderboard);  // no service: nothing happens
     int shown = 0;
-    ScreenServices::showLeaderboard = [&shown] { ++shown; };
+    ScreenServices::showLeaderboardHook = [&shown] { ++shown; };
     Tap(Menu()->buLeaderboard);
     EXPECT_EQ(shown, 1);
 }
@@ -56,6 +56,13 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldOnceOnTheTitleScreen) {
     EXPECT_FALSE(Showing(POP_UP::shop));
 
     Open(SCENE::Menu);  // the title screen again in the same run
+    EXPECT_FALSE(Showing(POP_UP::note));
+
+    StopGame();  // and the next start, with the bad file kept aside
+    ReopenSettings();
+    SetGameDefinitions(Shipped());
+    RegisterScenes();
+    StartOn(SCENE::Menu);
     EXPECT_FALSE(Showing(POP_UP::note));
 }
 

@@ -10,7 +10,7 @@ protected:
     Pause* OpenPause() {
         StartOn(SCENE::Menu);
         Ui()->CURRENT_SCENE = SCENE::Gameplay;
-        ScreenServices::ShowFullAds = [this] { ++adverts; };
+        ScreenServices::showFullAdsHook = [this] { ++adverts; };
         audio.Clear();
         Ui()->ShowPopup(POP_UP::pause);
         return Slot(POP_UP::pause)->GetComponent<Pause>();

@@ -5,7 +5,6 @@
 #include "TitleLevelFixture.h"
 #include "core/ScopedSubscription.h"
 #include "core/TheEventManager.h"
-#include "framework/TheTutorialManager.h"
 #include "progress/RewardData.h"
 #include "progress/SuData.h"
 #include "screens/VictoryReward.h"
@@ -18,10 +17,6 @@ protected:
     void SetUp() override {
         TitleLevelTest::SetUp();
         StartOn(SCENE::Menu);
-        // Grants, not a first-time player's path: the tutorial (the fn_p90's reward starts one)
-        // must not hold the receive button.
-        if (TheTutorialManager::Instance) GameObject::Destroy(TheTutorialManager::Instance->gameObject);
-        Frames(1);
     }
     void TearDown() override {
         RewardData::factorDefense = nullptr;

@@ -92,7 +92,7 @@ TEST_F(VictoryTest, ContinueIsIgnoredUntilTheRewardShows) {
     EXPECT_EQ(ContinueImage()->color, Color::White());
     Ui()->HidePopup(POP_UP::reward);
     int adverts = 0;
-    ScreenServices::ShowFullAds = [&adverts] { ++adverts; };
+    ScreenServices::showFullAdsHook = [&adverts] { ++adverts; };
     Tap(victory->buContinue);
     EXPECT_TRUE(Ui()->bLoadingScene);
     EXPECT_EQ(Ui()->CURRENT_SCENE, SCENE::LevelSelection);
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(GameoverTest, OpensWithItsSoundAndOffersShopLevelsAndReplay) {
     int adverts = 0;
-    ScreenServices::ShowFullAds = [&adverts] { ++adverts; };
+    ScreenServices::showFullAdsHook = [&adverts] { ++adverts; };
     Lose();
     EXPECT_TRUE(Played("ui_game_over"));
     Tap(gameover->buShop);
@@ -160,7 +160,7 @@ TEST_F(GameoverTest, OpensWithItsSoundAndOffersShopLevelsAndReplay) {
 
 TEST_F(GameoverTest, LevelSelectionLeavesThroughAnAdvert) {
     int adverts = 0;
-    ScreenServices::ShowFullAds = [&adverts] { ++adverts; };
+    ScreenServices::showFullAdsHook = [&adverts] { ++adverts; };
     Lose();
     Tap(gameover->buLevelSelection);
     EXPECT_EQ(adverts, 1);

@@ -47,7 +47,7 @@ void BuildDefensePage(MainCode_Weapon* screen, Transform* page) {
     auto* panel = page->gameObject->AddComponent<MainPanelDefense>();
     screen->m_MainPanelDefense = panel;
 
-    Image* list = Picture("List", page, "", 80, 180, 660, 720, Color{0, 0, 0, 0.25f});
+    Image* list = Picture("List", page, "ui/white", 80, 180, 660, 720, Color{0, 0, 0, 0.25f});
     UiRect* content = UiRect::Create("Content", &list->gameObject->transform);
     content->Layout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 720});
     auto* stack = content->gameObject->AddComponent<RowStack>();

@@ -95,7 +95,7 @@ void BuildWeaponPage(MainCode_Weapon* screen, Transform* page) {
     screen->m_MainPanelWeapon = panel;
 
     // The scrolling list of rows.
-    Image* view = Picture("List", page, "", 80, 180, 660, 720, Color{0, 0, 0, 0.25f});
+    Image* view = Picture("List", page, "ui/white", 80, 180, 660, 720, Color{0, 0, 0, 0.25f});
     view->gameObject->AddComponent<RectMask>();
     UiRect* content = UiRect::Create("Content", &view->gameObject->transform);
     content->Layout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 720});
@@ -161,7 +161,7 @@ void BuildWeaponScene() {
     Engine::BuildScope scope;
     RegisterArmoryTemplates();
     Transform* root = ScreenCanvas("CanvasWeapon", 0.45f);
-    Picture("Board", root, "ui/board_panel", 40, 140, 1840, 800)->raycastTarget = false;
+    Picture("BoardPanel", root, "ui/board_panel", 40, 140, 1840, 800)->raycastTarget = false;
 
     GameObject* obj = GameObject::Create("MainCode_Weapon");
     auto* screen = obj->AddComponent<MainCode_Weapon>();

@@ -33,7 +33,7 @@ const RewardData* TrackReward(const Definitions* defs, int day) {
 }  // namespace
 
 void BuildCheckInPopup(GameObject& slot) {
-    const Vec2 size{1360, 700};
+    const Vec2 size{1360, 800};  // its ribbon then covers the level board's
     Transform* panel = kit::PopupBody(slot, size, "DAILY CHECK-IN");
     auto* c = slot.AddComponent<CheckIn>();
     c->sprDay = Resources::Load<Sprite>("ui/checkin_day");
@@ -66,8 +66,8 @@ void BuildCheckInPopup(GameObject& slot) {
     c->buBackPage = kit::MakeButton("BackPage", panel, "ui/btn_prev", {-600, 10});
     c->buNextPage = kit::MakeButton("NextPage", panel, "ui/btn_next", {600, 10});
     c->buClose = kit::MakeButton("Close", panel, "ui/btn_close", {size.x * 0.5f - 40, size.y * 0.5f - 40});
-    kit::Picture("PageBoard", panel, "ui/hud_board", {0, -270}, {240, 84});
-    c->txtCountPage = kit::Label("CountPage", panel, "1/9", {0, -270}, {240, 84}, 52, true);
+    kit::Picture("PageBoard", panel, "ui/hud_board", {0, -300}, {240, 84});
+    c->txtCountPage = kit::Label("CountPage", panel, "1/9", {0, -300}, {240, 84}, 52, true);
 }
 
 }  // namespace lb

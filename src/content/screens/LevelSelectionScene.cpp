@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/MetaWidgets.h"
 #include "content/screens/ScreenKit.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -14,10 +15,6 @@
 #include "screens/BoardAnimation.h"
 #include "screens/ButtonLevel.h"
 #include "screens/MainCode_LevelSelection.h"
-#if __has_include("content/screens/MetaWidgets.h")
-#include "content/screens/MetaWidgets.h"
-#define LB_HAS_GEM_BOARD 1
-#endif
 
 namespace lb {
 
@@ -40,7 +37,7 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     Transform* slot = &popup->gameObject->transform;
     kit::Cover("Dimmer", slot, {0, 0, 0, 0.6f});
     const Vec2 size{1320, 780};
-    Image* panelImage = kit::Panel("Panel", slot, "ui/popup_frame", {0, -10}, size);
+    Image* panelImage = kit::Panel("Panel", slot, "ui/popup_frame", {0, 10}, size);
     panelImage->raycastTarget = true;
     Transform* panel = &panelImage->gameObject->transform;
     Image* ribbon = kit::Panel("Ribbon", panel, "ui/title_ribbon", {0, size.y * 0.5f}, {560, 124});
@@ -114,9 +111,7 @@ void BuildLevelSelectionScene() {
     // Top bar: stars and gems at the left, shop, video and settings at the right.
     Image* stars = kit::Picture("StarBoard", root, "ui/star_board", {-790, 480});
     screen->txtTotalStar = kit::Label("TotalStar", &stars->gameObject->transform, "0", {40, 0}, {170, 80}, 52, true);
-#ifdef LB_HAS_GEM_BOARD
     meta::BuildGemBoard(root, 340, 16);  // top-left corner, mock-up pixels
-#endif
     screen->buShop = kit::MakeButton("Shop", root, "ui/btn_shop", {600, 470});
     screen->buVideoReward = kit::MakeButton("VideoReward", root, "ui/btn_free_gem", {740, 470});
     screen->buSetting = kit::MakeButton("Setting", root, "ui/btn_settings", {880, 470});

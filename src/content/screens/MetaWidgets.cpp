@@ -73,7 +73,7 @@ Transform* ScreenCanvas(const std::string& name, float dim) {
     Transform* root = &canvasObj->transform;
     Image* back = Picture("Backdrop", root, "title/backdrop", 0, 0, 1920, 1080);
     back->raycastTarget = false;
-    Image* shade = Picture("Shade", root, "", 0, 0, 1920, 1080, Color{0, 0, 0, dim});
+    Image* shade = Picture("Shade", root, "ui/white", 0, 0, 1920, 1080, Color{0, 0, 0, dim});
     shade->raycastTarget = false;
     return root;
 }

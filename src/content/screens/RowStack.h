@@ -14,7 +14,8 @@ public:
 protected:
     // Every frame: re-lays the rows out when their number changed.
     void Update(float dt) override;
-    void Start() override { Relayout(); }
+    // When shown: lays the rows out at once, so the first frame draws them in place.
+    void OnEnable() override { Relayout(); }
 
 private:
     void Relayout();

@@ -23,7 +23,7 @@ namespace {
 // The dimmer over the screen and the popup's frame with its title ribbon; answers the frame.
 Transform* Frame(GameObject& slot, const std::string& title, float x, float y, float w, float h) {
     Transform* s = &slot.transform;
-    Picture("Dim", s, "", 0, 0, 1920, 1080, Color{0, 0, 0, 0.6f});  // catches presses behind it
+    Picture("Dim", s, "ui/white", 0, 0, 1920, 1080, Color{0, 0, 0, 0.6f});  // catches presses behind it
     Image* frame = Picture("Frame", s, "ui/popup_frame", x, y, w, h);
     Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - 280, y - 52, 560, 124);
     ribbon->raycastTarget = false;
@@ -59,7 +59,7 @@ void BuildShopPopup(GameObject& slot) {
         gem.txtPrice = Label("Price", &gem.buBuy->gameObject->transform, gem.DATA ? Dollars(gem.DATA->fPriceDollar) : "",
                              0, 0, 220, 84, 44);
         if (gem.DATA && gem.DATA->iPrecentSale > 0) {
-            Image* badge = Picture("Sale", c, "ui/checkin_note", 230, -20, 90, 90);
+            Image* badge = Picture("Sale", c, "ui/checkin_note", 200, 50, 90, 90);
             badge->raycastTarget = false;
             gem.txtSale = Label("Value", &badge->gameObject->transform, "", -20, 0, 130, 90, 34);
         }

@@ -9,6 +9,7 @@
 #include "content/screens/VictoryPopups.h"
 #include "framework/TheUiManager.h"
 #include "progress/UnlockReward.h"
+#include "services/TheAdsManager.h"
 #include "screens/VictoryReward.h"
 
 namespace lb {
@@ -28,6 +29,10 @@ void RegisterTitleAndLevelScreens() {
     RegisterSceneBuilder(SCENE::LevelSelection, BuildLevelSelectionScene);
 
     // Weapons and defenses unlocked anywhere announce themselves through the reward popup.
+    // Advert rewards fill the reward popup the advert controller shows, and double its gems.
+    TheAdsManager::setRewardOfPopup = [](RewardData* _reward) { VictoryReward::SetReward(_reward); };
+    TheAdsManager::getX2GemOfPopup = [] { VictoryReward::GetX2Gem(); };
+
     UnlockReward::showPopup = [](RewardData* _reward) {
         if (!TheUiManager::Instance) return;
         TheUiManager::Instance->ShowPopup(POP_UP::reward);

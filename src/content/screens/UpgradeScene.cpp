@@ -21,7 +21,7 @@ using namespace meta;
 void BuildUpgradeScene() {
     Engine::BuildScope scope;
     Transform* root = ScreenCanvas("CanvasUpgrade", 0.45f);
-    Picture("Board", root, "ui/board_large", 60, 140, 1100, 880)->raycastTarget = false;
+    Picture("BoardLarge", root, "ui/board_large", 60, 140, 1100, 880)->raycastTarget = false;
 
     auto* screen = GameObject::Create("MainCode_Upgrade")->AddComponent<MainCode_Upgrade>();
     screen->sprStar = Resources::Load<Sprite>("ui/star_gold");
@@ -37,11 +37,11 @@ void BuildUpgradeScene() {
         auto* up = face->gameObject->AddComponent<ButtonUpgrade>();
         up->eUpgrade = kind;
         Transform* t = &face->gameObject->transform;
-        up->imaStar = Picture("Star", t, "", 20, 124, 40, 40);
+        up->imaStar = Picture("Star", t, "", 22, 148, 36, 36);
         up->imaStar->raycastTarget = false;
-        up->txtValue = Label("Value", t, "", 62, 122, 50, 44, 40);
+        up->txtValue = Label("Value", t, "", 60, 144, 50, 44, 40);
     }
-    Image* ring = Picture("YellowCircle", root, "ui/select_ring", 190 - 85, 260 - 85, 170, 170);
+    Image* ring = Picture("YellowCircle", root, "ui/select_ring", 190 - 78, 260 - 78, 156, 156);
     ring->raycastTarget = false;
     screen->tranOfYellowCirle = &ring->gameObject->transform;
 

@@ -48,7 +48,8 @@ void BuildVictoryPopup(GameObject& slot) {
 }
 
 void BuildRewardPopup(GameObject& slot) {
-    const Vec2 size{960, 700};
+    // As tall as the victory popup it often covers, so that their ribbons meet.
+    const Vec2 size{960, 760};
     Transform* panel = kit::PopupBody(slot, size, "REWARD");
     auto* c = slot.AddComponent<VictoryReward>();
     c->m_tranOfRay = Ray(panel, {0, 90}, 620);
@@ -57,9 +58,9 @@ void BuildRewardPopup(GameObject& slot) {
     c->txtContent = kit::Label("Content", panel, "", {0, -110}, {820, 90}, 56, true, kit::kInk);
     c->txtContent->wrap = true;
     c->buReceive = LongButton("Receive", panel, "ui/button_green", "RECEIVE", {0, -250}, {360, 116});
-    c->buX2Gem = kit::MakeButton("X2Gem", panel, "ui/button_yellow", {330, -250}, {220, 104});
-    kit::Picture("Video", &c->buX2Gem->gameObject->transform, "icons/video", {-58, 0}, {72, 63});
-    kit::ButtonLabel(c->buX2Gem, "X2", 52, {36, 0});
+    c->buX2Gem = kit::MakeButton("X2Gem", panel, "ui/button_yellow", {300, -250}, {184, 104});
+    kit::Picture("Video", &c->buX2Gem->gameObject->transform, "icons/video", {-42, 0}, {64, 56});
+    kit::ButtonLabel(c->buX2Gem, "X2", 50, {34, 0});
 }
 
 void BuildGameoverPopup(GameObject& slot) {
