@@ -177,7 +177,7 @@ void TutorialPointer::Layout() {
     if (tranHand) {
         tranHand->gameObject->SetActive(found);
         if (found) {
-            const Vec2 tip = fromAbove ? Vec2{c.x, hy1 - hs.y * 0.25f + bob} : Vec2{c.x, hy0 + hs.y * 0.25f - bob};
+            const Vec2 tip = fromAbove ? Vec2{c.x, hy1 - hs.y * 0.1f + bob} : Vec2{c.x, hy0 + hs.y * 0.1f - bob};
             tranHand->SetAnchoredPosition(tip);
             tranHand->transform()->localRotation = fromAbove ? 180.f : 0.f;
         }
