@@ -25,6 +25,7 @@
 #include "battle/Soldier.h"
 #include "battle/StartLevel.h"
 #include "battle/TheLevel.h"
+#include "battle/TheObjectPoolingManager.h"
 #include "battle/TheZombieManager.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieHealth.h"
@@ -251,6 +252,13 @@ void BM_StressBattle(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["allocating_frames_pct"] = frames ? 100.0 * allocatingFrames / frames : 0;
     state.counters["zombies_alive"] = alive;
+    int growth = 0;
+    for (const PoolingObject& pool : TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT) {
+        growth += pool.iGrowth;
+        if (pool.iGrowth > 0 && std::getenv("LB_BENCH_POOLS"))
+            std::fprintf(stderr, "pool %s grew by %d\n", std::string(EnumName(pool.ePoollingObject)).c_str(), pool.iGrowth);
+    }
+    state.counters["pool_growth"] = growth;  // copies added to the authored pools, warm-up included
     state.counters["minigun"] = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA &&
                                 Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA->ORIGINAL_DATA.eWeapon == WEAPON::m134;
     state.counters["status_playing"] = gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;

@@ -9,6 +9,7 @@ namespace lb {
 
 void EffectSprites::Awake() {
     if (!m_renderer) m_renderer = gameObject->GetComponent<SpriteRenderer>();
+    if (!m_label) m_label = gameObject->GetComponent<TextLabel>();
 }
 
 void EffectSprites::OnEnable() {
@@ -25,7 +26,7 @@ void EffectSprites::OnEnable() {
             m_renderer->sprite = randomFrame ? frames[static_cast<size_t>(Random::RangeInt(0, static_cast<int>(frames.size()) - 1))]
                                              : frames.front();
     }
-    if (auto* label = gameObject->GetComponent<TextLabel>()) label->color.a = 1;
+    if (m_label) m_label->color.a = 1;
 }
 
 void EffectSprites::Update(float dt) {
@@ -44,7 +45,7 @@ void EffectSprites::Update(float dt) {
         float a = 1.0f - (age_ - fadeStart) / fadeTime;
         if (a < 0) a = 0;
         if (m_renderer) m_renderer->color.a = baseAlpha_ * a;
-        if (auto* label = gameObject->GetComponent<TextLabel>()) label->color.a = a;
+        if (m_label) m_label->color.a = a;
     }
     if (rise.x != 0 || rise.y != 0) gameObject->transform.localPosition += Vec3{rise.x * dt, rise.y * dt, 0};
 }

@@ -10,6 +10,7 @@ namespace lb {
 
 class Sprite;
 class SpriteRenderer;
+class TextLabel;
 
 class EffectSprites : public Component {
 public:
@@ -23,6 +24,7 @@ public:
     float fadeTime = 0.3f;
     Vec2 rise{};                   // world units per second (damage numbers float up)
     SpriteRenderer* m_renderer = nullptr;
+    TextLabel* m_label = nullptr;  // faded with the sprite (damage numbers)
 
 protected:
     void Awake() override;

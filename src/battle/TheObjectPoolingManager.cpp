@@ -1,5 +1,9 @@
 #include "battle/TheObjectPoolingManager.h"
 
+#include <string>
+
+#include "platform/Log.h"
+
 namespace lb {
 
 void TheObjectPoolingManager::Awake() {
@@ -10,6 +14,11 @@ void TheObjectPoolingManager::Awake() {
 
 void TheObjectPoolingManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    // For tuning the authored sizes: a pool that had to grow was too small for this battle.
+    for (const PoolingObject& pool : LIST_POOLING_OBECJT)
+        if (pool.iGrowth > 0)
+            Log::Debug("pool " + std::string(EnumName(pool.ePoollingObject)) + " grew by " + std::to_string(pool.iGrowth) +
+                       " to " + std::to_string(pool.iTotalObject));
 }
 
 PoolingObject* TheObjectPoolingManager::GetObjectPooling(POOLING_OBJECT _objectPooling) {

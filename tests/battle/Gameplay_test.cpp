@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/UiRect.h"
 #include "progress/GunData.h"
 #include "progress/LevelData.h"
 #include "progress/WeData.h"
@@ -231,6 +232,36 @@ TEST_F(GameplayTest, PanelSwitchShowsOnePanelAtATime) {
     gp->SetButtonUI(gp->buCallSupport);
     EXPECT_TRUE(gp->PANEL_WEAPON->activeSelf());
     EXPECT_EQ(label->text, "1/2");
+}
+
+TEST_F(GameplayTest, EveryStripButtonLiesLeftOfTheFiringLine) {
+    StartBattle(1);
+    Frames(20);  // the weapon slots have taken their weapons
+    Camera* cam = Camera::main();
+    int checked = 0;
+    const auto check = [&] {
+        std::vector<Button*> buttons;
+        GameObject::Find("CanvasHud")->GetComponentsInChildren<Button>(buttons, false);
+        for (Button* b : buttons) {
+            const Rect r = b->gameObject->GetComponent<UiRect>()->ScreenRect();
+            const Vec2 rightEdge = cam->ScreenToWorldPoint({r.x + r.w, r.y + r.h * 0.5f});
+            EXPECT_LT(rightEdge.x, -6.0f) << b->gameObject->name;
+            ++checked;
+        }
+    };
+    check();  // weapon panel
+    gp->SetButtonUI(gp->buCallSupport);
+    check();  // support panel
+    EXPECT_GE(checked, 2 * 3 + 1 + 4);
+}
+
+TEST_F(GameplayTest, TheDefenseBarStartsFullWithItsPoints) {
+    StartBattle(1);
+    Frames(2);
+    EXPECT_FLOAT_EQ(gp->imaHpBar->fillAmount, 1.0f);
+    const int total = static_cast<int>(Soldier::Instance->DEFENSE_MANAGER.fTotalDefense);
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(gp->txtHp->text, std::to_string(total) + "/" + std::to_string(total));
 }
 
 TEST_F(GameplayTest, LeavingTheBattleSavesTheRecordOnce) {

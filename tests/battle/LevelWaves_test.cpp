@@ -140,6 +140,28 @@ TEST_F(LevelTest, NoWavesIsAVictoryHalfASecondAfterTheStart) {
     EXPECT_EQ(game.eGameStatus, GS::victory);
 }
 
+TEST_F(LevelTest, OnlyBossKindsMeanEmptyWavesThatPassOneByOne) {
+    MakeLevel(3, {ZOMBIE::boss_mug}, "Templates/Zombies/boss_mug");
+    TheLevel* level = StartLevel();
+    EXPECT_TRUE(level->LIST_ZOMBIE_IN_LEVEL.empty());
+    EXPECT_EQ(level->iTotalZombie, 0);
+    level->LoadWave();
+    Seconds(1.55f);
+    EXPECT_EQ(level->iCurrentWave, 2);  // half a second a wave, nothing to wait for
+    EXPECT_EQ(game.eGameStatus, GS::playing);
+    Seconds(0.5f);
+    EXPECT_EQ(game.eGameStatus, GS::victory);
+}
+
+TEST_F(LevelTest, AKindTheGameDoesNotHaveIsLeftOut) {
+    MakeLevel(1, {ZOMBIE::spdier_blue, ZOMBIE::zombie_2});
+    std::erase(manager->LIST_ZOMBIE_IN_GAME, Data(ZOMBIE::spdier_blue));
+    manager->iTotalZombieinGame = static_cast<int>(manager->LIST_ZOMBIE_IN_GAME.size());
+    TheLevel* level = StartLevel();
+    ASSERT_EQ(level->LIST_ZOMBIE_IN_LEVEL.size(), 1u);
+    EXPECT_EQ(level->LIST_ZOMBIE_IN_LEVEL[0]->eZombie, ZOMBIE::zombie_2);
+}
+
 TEST_F(LevelTest, NothingRunsWhenTheBattleIsNotPlaying) {
     MakeLevel(3, {ZOMBIE::zombie_1});
     TheLevel* level = StartLevel();

@@ -48,18 +48,18 @@ int PoolSize(POOLING_OBJECT _kind) {
         case POOLING_OBJECT::blood_of_zombie: return 40;
         case POOLING_OBJECT::zombie_blood_exploison: return 30;
         case POOLING_OBJECT::bullet_fire: return 60;
-        case POOLING_OBJECT::smock_of_bazoka: return 40;
+        case POOLING_OBJECT::smock_of_bazoka: return 60;
         case POOLING_OBJECT::main_exploison: return 12;
         case POOLING_OBJECT::support_grenade:
         case POOLING_OBJECT::support_freeze:
         case POOLING_OBJECT::support_bigbom:
         case POOLING_OBJECT::support_poison: return 3;
-        case POOLING_OBJECT::effect_freeze: return 60;
+        case POOLING_OBJECT::effect_freeze: return 120;
         case POOLING_OBJECT::bullet_of_zombie: return 30;
         case POOLING_OBJECT::main_exploison_small: return 4;
-        case POOLING_OBJECT::fire_of_enemies: return 60;
+        case POOLING_OBJECT::fire_of_enemies: return 120;
         case POOLING_OBJECT::remove_item: return 30;
-        case POOLING_OBJECT::text_blood: return 60;
+        case POOLING_OBJECT::text_blood: return 400;
         case POOLING_OBJECT::freeze_range: return 3;
         case POOLING_OBJECT::bullet_bezier_of_zombie: return 10;
     }

@@ -11,7 +11,8 @@ namespace lb {
 
 inline constexpr const char* kGameplayScene = "Gameplay";
 
-// Copies each pool holds from the start: enough for a heavy battle, so growth stays rare.
+// Copies each pool holds from the start: enough for a heavy battle (damage numbers and ice
+// blocks come by the hundred when a crowd is hit), so growth stays rare.
 int PoolSize(POOLING_OBJECT _kind);
 // The template each pooled kind is copied from.
 const char* PoolTemplatePath(POOLING_OBJECT _kind);
