@@ -82,18 +82,20 @@ TEST_F(ShopTest, SaleLabelsAndBack) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_click_back"});
 }
 
-TEST_F(ShopTest, TheFreeGemButtonHidesWithoutAVideo) {
-    Open(POP_UP::shop);
-    EXPECT_FALSE(At("Shop", "Frame/FreeCard/FreeGem")->activeSelf());
+TEST_F(ShopTest, TheFreeGemButtonHidesWithoutAVideoUntilTheSceneLoadsAgain) {
+    EXPECT_FALSE(At("CanvasUpgrade", "FreeGem")->activeSelf());
+    AdvertsReady();
+    Reopen(SCENE::Upgrade);
+    EXPECT_TRUE(At("CanvasUpgrade", "FreeGem")->activeSelf());
 }
 
 TEST_F(ShopTest, TheFreeGemButtonPlaysItsVideo) {
     AdvertsReady();
-    Open(POP_UP::shop);
-    ASSERT_TRUE(At("Shop", "Frame/FreeCard/FreeGem")->activeSelf());
-    EXPECT_EQ(TextAt("Shop", "Frame/FreeCard/FreeGem/Value"),
+    Reopen(SCENE::Upgrade);
+    Frames(10);
+    EXPECT_EQ(TextAt("CanvasUpgrade", "FreeGem/Value"),
               screens::Plus(TheDataManager::Instance->GetReward(REWARD::ads_free_gem)->iValue));
-    Tap("Shop", "Frame/FreeCard/FreeGem");
+    Tap("CanvasUpgrade", "FreeGem");
     EXPECT_EQ(videos, std::vector<std::string>{"free_gem"});
 }
 
@@ -177,9 +179,10 @@ TEST_F(ShopServicesTest, APackGoesThroughTheStoreAndIsCreditedOnItsConfirmation)
 
 TEST_F(ShopServicesTest, TheFreeGemVideoEndsInTheRewardPopup) {
     ASSERT_NE(TheAdsManager::Instance, nullptr);
-    Open(POP_UP::shop);
-    ASSERT_TRUE(At("Shop", "Frame/FreeCard/FreeGem")->activeSelf());
-    Tap("Shop", "Frame/FreeCard/FreeGem");
+    Reopen(SCENE::Upgrade);  // the networks are ready by now
+    Frames(10);
+    ASSERT_TRUE(At("CanvasUpgrade", "FreeGem")->activeSelf());
+    Tap("CanvasUpgrade", "FreeGem");
     Frames(120);
     EXPECT_TRUE(Showing(POP_UP::reward));
 }

@@ -271,3 +271,37 @@ TEST_F(WeaponTabTest, LeavingTheArmorySavesTheLoadout) {
 
 }  // namespace
 }  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+class WeaponTutorialTest : public ArmoryTest {};
+
+TEST_F(WeaponTutorialTest, APendingWeaponTutorialKeepsTheOtherTabsAndTheListStill) {
+    StartOn(SCENE::Weapon);
+    ServiceHooks::isTutorialPending = [](const std::string& t) { return t == "weapon"; };
+    Reopen(SCENE::Weapon);
+    const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
+    EXPECT_TRUE(tabs[0].buPanel->interactable());
+    EXPECT_FALSE(tabs[1].buPanel->interactable());
+    EXPECT_FALSE(tabs[2].buPanel->interactable());
+    EXPECT_FALSE(MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect->vertical);
+    Tap("CanvasWeapon", "TabDEFENSES");
+    EXPECT_FALSE(At("CanvasWeapon", "PageDEFENSES")->activeSelf());
+}
+
+TEST_F(WeaponTutorialTest, ARefusedPressChangesNothing) {
+    StartOn(SCENE::Weapon);
+    Gems() = 1000;
+    Reopen(SCENE::Weapon);
+    ServiceHooks::isCheckRightInput = [] { return false; };
+    Tap("CanvasWeapon", "PageWEAPONS/Detail/Upgrade");
+    Tap("CanvasWeapon", "Start");
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_EQ(Gun(WEAPON::shotgun)->DATA()->eLevel, ITEM_LEVEL::level_1);
+    EXPECT_EQ(TheUiManager::Instance->CURRENT_SCENE, SCENE::Weapon);
+}
+
+}  // namespace
+}  // namespace lb::test

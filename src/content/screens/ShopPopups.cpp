@@ -10,7 +10,6 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "progress/Definitions.h"
-#include "screens/FreeGem.h"
 #include "screens/Shop.h"
 #include "screens/VideoReward.h"
 
@@ -40,12 +39,12 @@ std::string Dollars(float price) {
 }  // namespace
 
 void BuildShopPopup(GameObject& slot) {
-    Transform* f = Frame(slot, "SHOP", 260, 160, 1400, 800);
+    Transform* f = Frame(slot, "SHOP", 420, 160, 1080, 800);
     auto* shop = slot.AddComponent<Shop>();
     const std::shared_ptr<Definitions> defs = GameDefinitions();
     for (int i = 0; i < 6; ++i) {
         const auto kind = static_cast<KIND_OF_IAP>(i);
-        const float x = 80 + static_cast<float>(i % 3) * 330;
+        const float x = 60 + static_cast<float>(i % 3) * 330;
         const float y = 110 + static_cast<float>(i / 3) * 320;
         Image* card = Picture("Pack" + std::to_string(i + 1), f, "ui/parchment_panel", x, y, 300, 300);
         Transform* c = &card->gameObject->transform;
@@ -65,12 +64,7 @@ void BuildShopPopup(GameObject& slot) {
         }
         shop->LIST_IAP_GEM.push_back(gem);
     }
-    Image* freeCard = Picture("FreeCard", f, "ui/parchment_panel", 1070, 110, 280, 620);
-    Transform* fc = &freeCard->gameObject->transform;
-    Picture("Icon", fc, "icons/watch_ad_to_free_gem", 40, 120, 200, 200)->raycastTarget = false;
-    Label("Free", fc, "FREE GEMS", 0, 40, 280, 60, 48, kInk);
-    BuildFreeGem(fc, 80, 380);
-    shop->buBack = MakeButton("Close", f, "ui/btn_close", 1320, -40, 120, 120);
+    shop->buBack = MakeButton("Close", f, "ui/btn_close", 1000, -40, 120, 120);
 }
 
 void BuildVideoRewardPopup(GameObject& slot) {
