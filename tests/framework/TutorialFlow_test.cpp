@@ -23,6 +23,7 @@
 #include "screens/MainCode_LevelSelection.h"
 #include "screens/MainCode_Weapon.h"
 #include "screens/MainPanelWeapon.h"
+#include "screens/PanelManager.h"
 #include "screens/ScreenServices.h"
 #include "screens/ServiceHooks.h"
 #include "screens/TrackWeapon.h"
@@ -119,6 +120,11 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ASSERT_NE(MainCode_Weapon::Instance, nullptr);
     ASSERT_TRUE(ui->isShowing(POP_UP::reward));
     ExpectStep(TUTORIAL::equip_fn90, 0);
+    const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_TRUE(tabs[0].buPanel->interactable());
+    EXPECT_FALSE(tabs[1].buPanel->interactable()) << "defenses wait for the weapon tutorial";
+    EXPECT_FALSE(tabs[2].buPanel->interactable());
     EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::weapon)->bCompleted)
         << "replaced by the equip tutorial at once";
     Tap(Centre(VictoryReward::Instance->buReceive));
