@@ -86,6 +86,32 @@ using namespace lb;
 namespace fs = std::filesystem;
 
 constexpr float kFrameBudgetUs = 1e6f / 60.0f * 0.01f;  // 1 % of a 60 fps frame
+constexpr double kSpeedGoal = 300;                       // simulated seconds per wall second
+
+// The results against their goals, printed once every benchmark has run.
+struct BattleGoals {
+    double medianUs = -1, allocsPerFrame = -1, allocatingPct = -1, speed = -1;
+    int poolGrowth = 0, won = 0;
+    ~BattleGoals() {
+        if (medianUs < 0 && speed < 0) return;
+        std::printf("\nBattle (headless):\n");
+        if (medianUs >= 0) {
+            std::printf("  stress frame, 300 zombies   median %.1f us  (goal <= %.0f us: %s)\n", medianUs, kFrameBudgetUs,
+                        medianUs <= kFrameBudgetUs ? "met" : "MISSED");
+            std::printf("  heap allocations per frame  %.2f, in %.1f %% of frames  (goal 0: %s); pools grew by %d\n",
+                        allocsPerFrame, allocatingPct, allocsPerFrame == 0 ? "met" : "MISSED", poolGrowth);
+        }
+        if (speed >= 0)
+            std::printf("  bot, ten-wave level         %.0fx real time, %s  (goal >= %.0fx: %s)\n", speed,
+                        won ? "won" : "lost", kSpeedGoal, speed >= kSpeedGoal ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+};
+
+BattleGoals& Goals() {
+    static BattleGoals g;
+    return g;
+}
 
 // A fresh game in a temporary data folder, with the battle content registered.
 class BattleWorld {
@@ -259,6 +285,10 @@ void BM_StressBattle(benchmark::State& state) {
             std::fprintf(stderr, "pool %s grew by %d\n", std::string(EnumName(pool.ePoollingObject)).c_str(), pool.iGrowth);
     }
     state.counters["pool_growth"] = growth;  // copies added to the authored pools, warm-up included
+    Goals().medianUs = state.counters["median_frame_us"];
+    Goals().allocsPerFrame = state.counters["allocs_per_frame"];
+    Goals().allocatingPct = state.counters["allocating_frames_pct"];
+    Goals().poolGrowth = growth;
     state.counters["minigun"] = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA &&
                                 Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA->ORIGINAL_DATA.eWeapon == WEAPON::m134;
     state.counters["status_playing"] = gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
@@ -296,10 +326,12 @@ void BM_BotLevelTenWaves(benchmark::State& state) {
         Engine::Get().SetBackend(&world.backend);
     }
     state.counters["sim_seconds_per_wall_second"] = wall > 0 ? simulated / wall : 0;
-    state.counters["goal"] = 300;
+    state.counters["goal"] = kSpeedGoal;
     state.counters["simulated_s"] = runs ? simulated / runs : 0;
     state.counters["won"] = runs ? static_cast<double>(won) / runs : 0;
     state.counters["waves_reached"] = waves;
+    Goals().speed = state.counters["sim_seconds_per_wall_second"];
+    Goals().won = won == runs;
 }
 BENCHMARK(BM_BotLevelTenWaves)->Unit(benchmark::kMillisecond)->Iterations(3);
 

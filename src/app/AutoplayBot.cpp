@@ -156,7 +156,15 @@ void AutoplayBot::Decide(Camera& cam, InputFrame& frame) {
 
     if (frame_ >= nextSupport_) {
         nextSupport_ = frame_ + kSupportEvery;
-        if (PlanSupport(cam)) return;
+        if (PlanSupport(cam)) {
+            // The taps start next frame; the shooting hold ends now.
+            if (held_) {
+                frame.pointerUp = true;
+                frame.pointerPosition = pos_;
+                held_ = false;
+            }
+            return;
+        }
     }
 
     if (target) {

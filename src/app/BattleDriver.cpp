@@ -138,6 +138,14 @@ bool BattleDriver::PollInput(InputFrame& frame) {
         Replay(frame);
     else if (bot_)
         bot_->Step(frame, screenWidth(), screenHeight());
+    // A pointer that stops being held without going up still went up, as far as the game and
+    // the recording are concerned.
+    if (heldBefore_ && !frame.pointerHeld && !frame.pointerUp) {
+        frame.pointerUp = true;
+        frame.pointerPosition = lastPointer_;
+    }
+    heldBefore_ = frame.pointerHeld;
+    lastPointer_ = frame.pointerPosition;
     Record(frame);
     return keepGoing;
 }

@@ -67,6 +67,8 @@ private:
     Vec2 replayPos_{};
     std::ofstream record_;
     bool recordHeld_ = false;
+    bool heldBefore_ = false;   // the pointer was held in the last frame the game saw
+    Vec2 lastPointer_{};
     Vec2 recordPos_{};
     bool started_ = false;
     bool decided_ = false;

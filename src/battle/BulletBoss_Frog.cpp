@@ -5,6 +5,7 @@
 #include "core/TheEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 
 namespace lb {
 
@@ -16,7 +17,8 @@ void BulletBoss_Frog::Start() {
     vCurrentPos = vOriginalPos;
 }
 
-void BulletBoss_Frog::Smock(float dt) {
+void BulletBoss_Frog::Smock() {
+    const float dt = Time::deltaTime();
     if (_time > 0) {
         _time -= dt;
         return;
@@ -38,7 +40,7 @@ void BulletBoss_Frog::Update(float dt) {
     vCurrentPos = m_Bezier.GetBezier(vOriginalPos, vTagetPos, 5.0f, fTimeBezier);
     m_tranform->SetPosition(Vec3{vCurrentPos, 0});
     if (fSpin != 0) m_tranform->SetRotation(m_tranform->rotation() + fSpin * dt);
-    Smock(dt);
+    Smock();
     if (fTimeBezier < 0.95f) return;
     _landed = true;
     TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));

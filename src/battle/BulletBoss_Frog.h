@@ -26,7 +26,8 @@ public:
     GameObject* _smock = nullptr;
     float _time = 0.03f;               // to the next smoke puff
 
-    void Smock(float dt);
+    // One step of the smoke trail: a puff about every 0.03 s.
+    void Smock();
     float fSpin = 0;                   // degrees per second the sprite turns in flight
 
 protected:

@@ -5,6 +5,7 @@
 #include "core/TheEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 
 namespace lb {
 
@@ -19,7 +20,8 @@ void BulletBoss_Soldier::Start() {
     vTargetPos = {Random::Range(-8.5f, -6.5f), vCurrentPos.y};
 }
 
-void BulletBoss_Soldier::Smock(float dt) {
+void BulletBoss_Soldier::Smock() {
+    const float dt = Time::deltaTime();
     if (_time > 0) {
         _time -= dt;
         return;
@@ -38,7 +40,7 @@ void BulletBoss_Soldier::Smock(float dt) {
 void BulletBoss_Soldier::Update(float dt) {
     if (_landed) return;
     vCurrentPos = MoveTowards(vCurrentPos, vTargetPos, fSpeed * dt);
-    Smock(dt);
+    Smock();
     if (vCurrentPos == vTargetPos) {
         _landed = true;
         TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));

@@ -23,7 +23,8 @@ public:
     GameObject* _smock = nullptr;
     float _time = 0.03f;
 
-    void Smock(float dt);
+    // One step of the smoke trail: a puff about every 0.03 s.
+    void Smock();
 
 protected:
     // When created: caches itself and its position.

@@ -19,7 +19,9 @@ void EffectSprites::OnEnable() {
         if (m_renderer) baseAlpha_ = m_renderer->color.a;
     }
     age_ = 0;
-    gameObject->transform.localScale = Vec3{baseScale_.x * scaleFrom, baseScale_.y * scaleFrom, baseScale_.z};
+    // Without a growth the scale is the caller's (the freeze ring is scaled to its range).
+    if (growTime > 0)
+        gameObject->transform.localScale = Vec3{baseScale_.x * scaleFrom, baseScale_.y * scaleFrom, baseScale_.z};
     if (m_renderer) {
         m_renderer->color.a = baseAlpha_;
         if (!frames.empty())

@@ -1,5 +1,6 @@
 #include "battle/MainCode_Gameplay.h"
 
+#include <charconv>
 #include <string>
 
 #include "battle/BattlePopups.h"
@@ -27,6 +28,13 @@
 #include "progress/TheDataManager.h"
 #include "progress/WeData.h"
 #include "progress/ZombieData.h"
+
+// The tutorial system comes with its own branch of the game; once it is part of the build, its
+// gate applies to the HUD buttons.
+#if __has_include("framework/TheTutorialManager.h")
+#include "framework/TheTutorialManager.h"
+#define LB_BATTLE_TUTORIAL_GATE 1
+#endif
 
 namespace lb {
 
@@ -146,11 +154,18 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS _gameStatus) {
         default:
             break;
     }
-    Log::Debug("TIME SCALE: " + std::to_string(Time::timeScale()));
+    // Shortest form of the scale: "1", "0", "0.5".
+    char scale[32];
+    const auto end = std::to_chars(scale, scale + sizeof scale, Time::timeScale()).ptr;
+    Log::Debug("TIME SCALE: " + std::string(scale, end));
 }
 
 void MainCode_Gameplay::SetButtonUI(Button* _bu) {
     if (!_bu) return;
+#ifdef LB_BATTLE_TUTORIAL_GATE
+    // A tutorial step waiting for a touch elsewhere drops the click.
+    if (TheTutorialManager::Instance && !TheTutorialManager::Instance->IsCheckRightInput()) return;
+#endif
     if (_bu == buPause) {
         if (eGameStatus != GAME_STATUS::playing) return;
         BattleSound::Play(SOUND::ui_click_next);

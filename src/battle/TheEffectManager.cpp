@@ -8,6 +8,8 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
 
 namespace lb {
 
@@ -79,6 +81,11 @@ void TheEffectManager::EffectOfSupport(SUPPORT _support, Vec2 _pos) {
             BattleSound::Play(SOUND::sfx_explosion_freeze);
             Shake(EffectCamera::LEVEL::level_1);
             _effectOfFreeze = Take(POOLING_OBJECT::freeze_range);
+            if (_effectOfFreeze && fFreezeRingRadius > 0) {
+                const SupportData* freeze = TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(SUPPORT::freeze) : nullptr;
+                const float s = freeze ? freeze->GetRange() / fFreezeRingRadius : 1.0f;
+                _effectOfFreeze->transform.localScale = Vec3{s, s, 1};
+            }
             Show(_effectOfFreeze, _pos);
             break;
         case SUPPORT::poison:

@@ -13,6 +13,9 @@ class TheEffectManager : public Component {
 public:
     static constexpr int kShotgunSparks = 5;
     static constexpr float kSparkSpread = 1.0f;  // radius around a shotgun landing
+    // The freeze ring drawn at scale 1 has this radius (world units); it is scaled to the
+    // freeze's range so that it shows which zombies froze.
+    float fFreezeRingRadius = 1.85f;
 
     GameObject* _effectOfBullet = nullptr;   // last spark or explosion placed for a shot
     GameObject* _effectOfSupport = nullptr;  // last support explosion

@@ -28,6 +28,7 @@ public:
     virtual void BulletComplete();
 
 protected:
+    // When created: caches its object and transform.
     void Awake() override;
     // Every frame: flies; on arrival lands and goes back to its pool.
     void Update(float dt) override;

@@ -27,6 +27,7 @@ public:
     void SetUp(ZOMBIE _zombie, float _Damage);
 
 protected:
+    // When created: caches its object and transform.
     void Awake() override;
     // On activation: a new landing point from where it stands.
     void OnEnable() override;

@@ -9,6 +9,8 @@
 #include "battle/TextValue.h"
 #include "content/battle/BattleEffectTemplates.h"
 #include "platform/TextLabel.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
 
 namespace lb::test {
 namespace {
@@ -150,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SupportCase{SUPPORT::poison, 0.03f, SOUND::sfx_break, 0},
                       SupportCase{SUPPORT::big_bomb, 0.18f, SOUND::sfx_explosion_bigbomb, 0}),
     [](const auto& info) { return std::string(EnumName(info.param.support)); });
+
+TEST_F(EffectTest, TheFreezeRingShowsTheFreezeRange) {
+    const float range = TheWeaponManager::Instance->GetSupport(SUPPORT::freeze)->GetRange();
+    TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::freeze, {1, 1});
+    const auto rings = ActiveOf(POOLING_OBJECT::freeze_range);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_FLOAT_EQ(rings[0]->transform.localScale.x * 1.85f, range);
+    EXPECT_EQ(rings[0]->transform.position().x, 1.0f);
+}
 
 TEST_F(EffectTest, EnemyShotsBoomForBossesAndSparkForOthers) {
     TheEventManager::PostEvent_OnZombieBulletCompleted(ZOMBIE::boss_frog, {-6, 0});

@@ -3,6 +3,7 @@
 
 #include "battle/GameplayFixture.h"
 #include "battle/HandOfWeapon.h"
+#include "framework/TheUiManager.h"
 #include "battle/Soldier.h"
 #include "battle/Zombie.h"
 #include "platform/Button.h"
@@ -26,7 +27,7 @@ TEST_F(GameplayTest, BeforeTheTargetIsHitTheCounterReadsWaveZeroAndNothingSpawns
     Seconds(5);
     EXPECT_EQ(TheLevel::Instance->iCurrentWave, -1);
     EXPECT_EQ(TheLevel::Instance->iCountZombie, 0);
-    EXPECT_EQ(LogCount("TIME SCALE: 1.000000"), 1);  // loading -> playing
+    EXPECT_EQ(LogCount("TIME SCALE: 1"), 1);  // loading -> playing
 }
 
 struct Landing {
@@ -141,11 +142,27 @@ TEST_F(GameplayTest, PopupsStopTimeUntilTheLastOneHides) {
     TheEventManager::PostEvent_OnShowPopup(POP_UP::setting);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(gp->eGameStatus, GS::pause);
+    EXPECT_EQ(LogCount("TIME SCALE: 0"), 1);
     // Resuming asks for `resume` and always leaves `playing`.
     TheEventManager::PostEvent_OnHidePopup(POP_UP::setting);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(gp->eGameStatus, GS::playing);
     gp->SetGameStartus(GS::resume);
+    EXPECT_EQ(gp->eGameStatus, GS::playing);
+}
+
+TEST_F(GameplayTest, WithTwoPopupsOpenTimeWaitsForTheSecondToHide) {
+    StartBattle(1);
+    TheUiManager* ui = TheUiManager::Instance;
+    ASSERT_NE(ui, nullptr);
+    ui->ShowPopup(POP_UP::setting);
+    ui->ShowPopup(POP_UP::note);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ui->HidePopup(POP_UP::note);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(gp->eGameStatus, GS::pause);
+    ui->HidePopup(POP_UP::setting);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(gp->eGameStatus, GS::playing);
 }
 

@@ -128,8 +128,6 @@ void RegisterBattleEffectTemplates() {
         auto* r = AddRenderer(root, Spr("effects/freeze_ring"), SortingLayer::Effect, 0);
         auto* fx = root.AddComponent<EffectSprites>();
         fx->m_renderer = r;
-        fx->scaleFrom = 0.4f;
-        fx->growTime = 0.2f;
         fx->fadeStart = 0.4f;
         fx->fadeTime = 0.4f;
         Retire(root, 0.8f);

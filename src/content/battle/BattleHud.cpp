@@ -138,27 +138,30 @@ void BuildBattleHud(Camera* _camera, MainCode_Gameplay& gp, TheSupportManager& _
     slider->handleRect = handle;
     gp.m_ZombieWaveBar.m_Sldier = slider;
 
+    // Between the strip's top buttons and the wave board, a little smaller than drawn.
+    GameObject* defenseRoot = nullptr;
     gp.imaHpBar = Bar("DefenseBar", root, "ui/bar_defense_back", {560, 56}, "ui/bar_defense_fill", {536, 32}, {12, 12},
-                      {-480, 490}, nullptr);
-    gp.txtHp = Label("TextHp", root, "", {-480, 490}, {520, 50}, 40);
+                      {-425, 490}, &defenseRoot);
+    defenseRoot->transform.localScale = {0.86f, 0.86f, 1};
+    gp.txtHp = Label("TextHp", root, "", {-425, 490}, {460, 50}, 38);
 
     // ---- the left strip ------------------------------------------------------------------------
     gp.buPause = RoundButton("ButtonPause", root, "ui/btn_pause", {kHudStripX, 470});
 
-    UiRect* weaponPanel = Node("PanelWeapon", root, {kHudStripX, kHudPanelTop - 300}, {140, 600});
-    weaponPanel->Layout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {kHudStripX, kHudPanelTop}, {140, 600});
+    UiRect* weaponPanel = UiRect::Create("PanelWeapon", root);
+    weaponPanel->Layout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {kHudStripX, kHudPanelTop}, {140, 740});
     BuildWeaponButtons(&weaponPanel->gameObject->transform, kHudWeaponSlots);
     gp.PANEL_WEAPON = weaponPanel->gameObject;
 
     UiRect* supportPanel = UiRect::Create("PanelSupport", root);
-    supportPanel->Layout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {kHudStripX, kHudPanelTop}, {140, 600});
+    supportPanel->Layout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {kHudStripX, kHudPanelTop}, {140, 740});
     SupportButtons(&supportPanel->gameObject->transform, _supports);
     gp.PANEL_SUPPORT = supportPanel->gameObject;
     gp.PANEL_SUPPORT->SetActive(false);
 
-    gp.buCallSupport = RoundButton("ButtonCallSupport", root, "ui/btn_panel_switch", {kHudStripX, -250});
+    gp.buCallSupport = RoundButton("ButtonCallSupport", root, "ui/btn_panel_switch", {kHudStripX2, 470});
     Label("Text", &gp.buCallSupport->gameObject->transform, "1/2", {0, 0}, {110, 60}, 44)->raycastTarget = false;
-    gp.buResetGun = RoundButton("ButtonResetGun", root, "ui/btn_reload", {kHudStripX + 150, -250});
+    gp.buResetGun = RoundButton("ButtonResetGun", root, "ui/btn_reload", {kHudStripX2, -300});
 
     Image* magazine = Picture("WeaponShell", root, "ui/magazine_panel", {-808, -470}, {296, 100});
     magazine->raycastTarget = false;

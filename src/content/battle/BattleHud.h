@@ -10,9 +10,10 @@ class Camera;
 class MainCode_Gameplay;
 class TheSupportManager;
 
-inline constexpr float kHudStripX = -880;      // centre of the left strip's column
+inline constexpr float kHudStripX = -880;      // centre of the left strip's slot column
+inline constexpr float kHudStripX2 = -740;     // its second column (switch, reload)
 inline constexpr float kHudPanelTop = 400;     // top of the weapon and support panels
-inline constexpr int kHudWeaponSlots = 4;
+inline constexpr int kHudWeaponSlots = 5;      // the most weapons a loadout takes
 
 void BuildBattleHud(Camera* _camera, MainCode_Gameplay& _gameplay, TheSupportManager& _supports);
 
