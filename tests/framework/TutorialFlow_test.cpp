@@ -152,6 +152,8 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ASSERT_EQ(ui->CURRENT_SCENE, SCENE::Gameplay);
     ASSERT_NE(MainCode_Gameplay::Instance, nullptr);
     ExpectStep(TUTORIAL::gameplay, 0);
+    Tap(Centre(MainCode_Gameplay::Instance->buPause));
+    EXPECT_FALSE(ui->isShowing(POP_UP::pause)) << "pause is refused while the target waits";
     GameObject* startTarget = GameObject::Find("Templates/Battle/StartLevel");
     ASSERT_NE(startTarget, nullptr);
     Tap(ScreenOfWorld(startTarget->transform.position().xy()));
