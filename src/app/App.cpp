@@ -9,13 +9,14 @@
 
 #include "app/BattleDriver.h"
 #include "app/DemoScene.h"
-#include "content/Boot.h"
-#include "content/Scenes.h"
 #include "app/ReplayFile.h"
 #include "battle/MainCode_Gameplay.h"
+#include "content/Boot.h"
+#include "content/Scenes.h"
 #include "content/battle/GameplayScene.h"
 #include "content/services/PlatformServiceSetup.h"
 #include "content/services/ServiceManagers.h"
+#include "content/tutorial/TutorialSystem.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheWeaponManager.h"
 #include "platform/AudioClip.h"
@@ -59,6 +60,8 @@ const char* App::Version() { return LB_VERSION; }
 void App::RegisterScenes() {
     lb::RegisterScenes();
     RegisterServiceManagers();
+    // The first-time player's tutorial, created by the data manager for a record without stars.
+    RegisterTutorialSystemTemplate();
     // The demo opens like any scene: with the long-lived managers (and so the save file) in place.
     Engine::RegisterScene("Demo", [] {
         BootPersistentManagers();

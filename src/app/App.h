@@ -25,8 +25,8 @@ public:
     static const char* Version();
     // LB_ASSET_DIR, else assets/ beside the executable.
     static std::string DefaultAssetRoot();
-    // The scene the game opens on: the title screen. A battle asked for on the command line
-    // opens on the bare start-up scene (the managers) instead.
+    // The scene the game opens on: the title screen. A battle asked for on the command line opens
+    // on the bare start-up scene (the managers).
     static const char* FirstScene() { return "Menu"; }
     static constexpr const char* kStartScene = "Start";
     // Registers every scene the game knows (builders come with the features).
