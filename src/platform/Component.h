@@ -13,7 +13,6 @@
 //   OnDestroy  once, when the object is destroyed (end of frame) or its scene unloads.
 //   OnTriggerEnter2D  when one of the object's trigger colliders begins to overlap another.
 // Components update in creation order.
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -56,11 +55,11 @@ public:
     // the object is inactive.
     template <class T>
     void Invoke(void (T::*method)(), float delay) {
-        AddInvoke(KeyOf(method), &CallMethod<T>, delay, -1);
+        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), float first, float every) {
-        AddInvoke(KeyOf(method), &CallMethod<T>, first, every);
+        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, first, every);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) { CancelInvokeKey(KeyOf(method)); }
@@ -84,24 +83,14 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Physics2D;  // delivers OnTriggerEnter2D
-    // The bytes of the member-function pointer: compares methods and, with CallMethod, calls one
-    // without a heap-allocated closure (invocations run every frame in a battle).
-    using InvokeKey = std::array<unsigned char, 2 * sizeof(void*)>;
-    using InvokeThunk = void (*)(Component*, const InvokeKey&);
+    using InvokeKey = std::string;  // bytes of the member-function pointer
     template <class M>
     static InvokeKey KeyOf(M method) {
-        static_assert(sizeof(M) <= sizeof(InvokeKey));
-        InvokeKey key{};
+        InvokeKey key(sizeof(M), '\0');
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
-    template <class T>
-    static void CallMethod(Component* self, const InvokeKey& key) {
-        void (T::*method)();
-        std::memcpy(&method, key.data(), sizeof(method));
-        (static_cast<T*>(self)->*method)();
-    }
-    void AddInvoke(const InvokeKey& key, InvokeThunk call, float delay, float every);
+    void AddInvoke(InvokeKey key, std::function<void()> fn, float delay, float every);
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;
 

@@ -312,19 +312,18 @@ void Engine::StepInvokes() {
             invokes_[i].cancelled = true;
         else
             invokes_[i].remaining += invokes_[i].every > 0 ? invokes_[i].every : 1e9;
-        // Copies: the call may add invocations and move the vector.
-        Component* const owner = invokes_[i].owner;
-        const Component::InvokeKey key = invokes_[i].key;
-        invokes_[i].call(owner, key);
+        // Copy: the call may add invocations and move the vector.
+        std::function<void()> fn = invokes_[i].fn;
+        fn();
     }
 }
 
-void Engine::CancelInvokesOf(Component* owner, const Component::InvokeKey* key) {
+void Engine::CancelInvokesOf(Component* owner, const std::string* key) {
     for (auto& r : invokes_)
         if (r.owner == owner && (!key || r.key == *key)) r.cancelled = true;
 }
 
-bool Engine::IsInvoking(const Component* owner, const Component::InvokeKey* key) const {
+bool Engine::IsInvoking(const Component* owner, const std::string* key) const {
     for (auto& r : invokes_)
         if (!r.cancelled && r.owner == owner && (!key || r.key == *key)) return true;
     return false;
