@@ -4,8 +4,10 @@
 #include "battle/GameplayFixture.h"
 #include "battle/HandOfWeapon.h"
 #include "framework/TheUiManager.h"
+#include "battle/DefenseSystems.h"
 #include "battle/Soldier.h"
 #include "battle/Zombie.h"
+#include "progress/RewardData.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -294,6 +296,24 @@ TEST_F(GameplayTest, LeavingTheBattleSavesTheRecordOnce) {
     Files::writeFaultForTest = nullptr;
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(MainCode_Gameplay::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace lb::test
+
+namespace lb::test {
+namespace {
+
+// The victory gems read the share of the line still standing from the running battle.
+TEST_F(GameplayTest, VictoryGemsReadTheDefenseLineOfTheBattle) {
+    StartBattle(1);
+    ASSERT_NE(Soldier::Instance, nullptr);
+    ASSERT_TRUE(RewardData::factorDefense);
+    EXPECT_FLOAT_EQ(RewardData::factorDefense(), 1.0f);
+    DefenseSystems& line = Soldier::Instance->DEFENSE_MANAGER;
+    line.HandleZombieAttack(60);
+    EXPECT_FLOAT_EQ(RewardData::factorDefense(), line.GetFactorDefense());
+    EXPECT_LT(RewardData::factorDefense(), 1.0f);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "content/battle/GameplayScene.h"
 
+#include "battle/Soldier.h"
+#include "progress/RewardData.h"
+
 #include <string>
 
 #include "battle/EffectCamera.h"
 #include "battle/ItemsForZombie.h"
 #include "battle/MainCode_Gameplay.h"
+#include "battle/Soldier.h"
 #include "battle/TheEffectManager.h"
 #include "battle/TheObjectPoolingManager.h"
 #include "battle/TheSpriteManager.h"
@@ -21,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
+#include "progress/RewardData.h"
 
 namespace lb {
 
@@ -136,6 +141,8 @@ void BuildGameplayScene() {
 }
 
 void RegisterBattleContent() {
+    // Victory gems are paid by the share of the line still standing.
+    RewardData::factorDefense = [] { return Soldier::Instance ? Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f; };
     RegisterWeaponContent();
     RegisterZombieTemplates();
     RegisterBattleEffectTemplates();
