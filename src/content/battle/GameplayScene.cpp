@@ -59,12 +59,12 @@ int PoolSize(POOLING_OBJECT _kind) {
         case POOLING_OBJECT::support_freeze:
         case POOLING_OBJECT::support_bigbom:
         case POOLING_OBJECT::support_poison: return 3;
-        case POOLING_OBJECT::effect_freeze: return 120;
+        case POOLING_OBJECT::effect_freeze: return 200;
         case POOLING_OBJECT::bullet_of_zombie: return 30;
         case POOLING_OBJECT::main_exploison_small: return 4;
         case POOLING_OBJECT::fire_of_enemies: return 120;
         case POOLING_OBJECT::remove_item: return 30;
-        case POOLING_OBJECT::text_blood: return 400;
+        case POOLING_OBJECT::text_blood: return 1000;
         case POOLING_OBJECT::freeze_range: return 3;
         case POOLING_OBJECT::bullet_bezier_of_zombie: return 10;
     }
