@@ -11,6 +11,7 @@
 #include "battle/Zombie.h"
 #include "core/TheEventManager.h"
 #include "framework/MusicManager.h"
+#include "framework/TheTutorialManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -29,12 +30,6 @@
 #include "progress/WeData.h"
 #include "progress/ZombieData.h"
 
-// The tutorial system comes with its own branch of the game; once it is part of the build, its
-// gate applies to the HUD buttons.
-#if __has_include("framework/TheTutorialManager.h")
-#include "framework/TheTutorialManager.h"
-#define LB_BATTLE_TUTORIAL_GATE 1
-#endif
 
 namespace lb {
 
@@ -162,10 +157,8 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS _gameStatus) {
 
 void MainCode_Gameplay::SetButtonUI(Button* _bu) {
     if (!_bu) return;
-#ifdef LB_BATTLE_TUTORIAL_GATE
     // A tutorial step waiting for a touch elsewhere drops the click.
     if (TheTutorialManager::Instance && !TheTutorialManager::Instance->IsCheckRightInput()) return;
-#endif
     if (_bu == buPause) {
         if (eGameStatus != GAME_STATUS::playing) return;
         BattleSound::Play(SOUND::ui_click_next);

@@ -27,15 +27,15 @@ void Component::StopRoutine(RoutineId id) { Engine::Get().StopRoutine(id); }
 void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(this); }
 int Component::runningRoutines() const { return Engine::Get().CountRoutinesOf(this); }
 
-void Component::AddInvoke(InvokeKey key, std::function<void()> fn, float delay, float every) {
+void Component::AddInvoke(const InvokeKey& key, InvokeThunk call, float delay, float every) {
     Engine::InvokeRecord r;
     r.owner = this;
-    r.key = std::move(key);
-    r.fn = std::move(fn);
+    r.key = key;
+    r.call = call;
     r.remaining = delay;
     r.every = every;
     r.startFrame = Time::frameCount();
-    Engine::Get().invokes_.push_back(std::move(r));
+    Engine::Get().invokes_.push_back(r);
 }
 void Component::CancelInvokeKey(const InvokeKey& key) { Engine::Get().CancelInvokesOf(this, &key); }
 void Component::CancelInvoke() { Engine::Get().CancelInvokesOf(this, nullptr); }

@@ -13,6 +13,7 @@
 //   OnDestroy  once, when the object is destroyed (end of frame) or its scene unloads.
 //   OnTriggerEnter2D  when one of the object's trigger colliders begins to overlap another.
 // Components update in creation order.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -55,11 +56,11 @@ public:
     // the object is inactive.
     template <class T>
     void Invoke(void (T::*method)(), float delay) {
-        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+        AddInvoke(KeyOf(method), &CallMethod<T>, delay, -1);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), float first, float every) {
-        AddInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, first, every);
+        AddInvoke(KeyOf(method), &CallMethod<T>, first, every);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) { CancelInvokeKey(KeyOf(method)); }
@@ -83,14 +84,24 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Physics2D;  // delivers OnTriggerEnter2D
-    using InvokeKey = std::string;  // bytes of the member-function pointer
+    // The bytes of the member-function pointer: compares methods and, with CallMethod, calls one
+    // without a heap-allocated closure (invocations run every frame in a battle).
+    using InvokeKey = std::array<unsigned char, 2 * sizeof(void*)>;
+    using InvokeThunk = void (*)(Component*, const InvokeKey&);
     template <class M>
     static InvokeKey KeyOf(M method) {
-        InvokeKey key(sizeof(M), '\0');
+        static_assert(sizeof(M) <= sizeof(InvokeKey));
+        InvokeKey key{};
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
-    void AddInvoke(InvokeKey key, std::function<void()> fn, float delay, float every);
+    template <class T>
+    static void CallMethod(Component* self, const InvokeKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.data(), sizeof(method));
+        (static_cast<T*>(self)->*method)();
+    }
+    void AddInvoke(const InvokeKey& key, InvokeThunk call, float delay, float every);
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;
 

@@ -312,18 +312,19 @@ void Engine::StepInvokes() {
             invokes_[i].cancelled = true;
         else
             invokes_[i].remaining += invokes_[i].every > 0 ? invokes_[i].every : 1e9;
-        // Copy: the call may add invocations and move the vector.
-        std::function<void()> fn = invokes_[i].fn;
-        fn();
+        // Copies: the call may add invocations and move the vector.
+        Component* const owner = invokes_[i].owner;
+        const Component::InvokeKey key = invokes_[i].key;
+        invokes_[i].call(owner, key);
     }
 }
 
-void Engine::CancelInvokesOf(Component* owner, const std::string* key) {
+void Engine::CancelInvokesOf(Component* owner, const Component::InvokeKey* key) {
     for (auto& r : invokes_)
         if (r.owner == owner && (!key || r.key == *key)) r.cancelled = true;
 }
 
-bool Engine::IsInvoking(const Component* owner, const std::string* key) const {
+bool Engine::IsInvoking(const Component* owner, const Component::InvokeKey* key) const {
     for (auto& r : invokes_)
         if (!r.cancelled && r.owner == owner && (!key || r.key == *key)) return true;
     return false;

@@ -99,8 +99,8 @@ private:
     };
     struct InvokeRecord {
         Component* owner = nullptr;
-        std::string key;
-        std::function<void()> fn;
+        Component::InvokeKey key{};
+        Component::InvokeThunk call = nullptr;
         double remaining = 0;
         float every = -1;  // < 0: once
         uint64_t startFrame = 0;
@@ -125,8 +125,8 @@ private:
     bool Resume(RoutineRecord& rec);
     void StepRoutines(bool endOfFrame);
     void StepInvokes();
-    void CancelInvokesOf(Component* owner, const std::string* key);
-    bool IsInvoking(const Component* owner, const std::string* key) const;
+    void CancelInvokesOf(Component* owner, const Component::InvokeKey* key);
+    bool IsInvoking(const Component* owner, const Component::InvokeKey* key) const;
     void CompactRoutines();
     void CompactLists();
 
