@@ -9,6 +9,7 @@
 // Routines are owned by a Component (Component::StartRoutine) and never outlive it: deactivating
 // or destroying the owner's object stops them. Waits are checked at frame boundaries.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -40,6 +41,11 @@ public:
         std::coroutine_handle<promise_type> parent;  // routine that awaits this one, if nested
         std::coroutine_handle<promise_type> child;   // nested routine this one waits on
         bool done = false;
+
+        // Coroutine frames come from a small free list, so that starting a routine in a steady
+        // frame (a freeze, a poison tick) does not reach the heap once the game has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
