@@ -33,6 +33,7 @@
 #include "content/Boot.h"
 #include "content/Scenes.h"
 #include "core/TheEventManager.h"
+#include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -125,6 +126,7 @@ public:
         const char* assets = std::getenv("LB_ASSET_DIR");
         Resources::SetAssetRoot(assets ? fs::path(assets) : fs::path(BENCH_ASSET_DIR));
         InstallRenderLoaders();
+        AudioClip::InstallLoader();  // real clips, as in the game: a missing clip would log every shot
         root = fs::temp_directory_path() / ("lb_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
         fs::remove_all(root);
         Files::SetPersistentDataPath((root / "data").string());
