@@ -1,17 +1,23 @@
 // The real battle scene entered from the armory's start button: its pause popup and resume, a
 // won battle recording its star and gems back in level selection, a lost one replayed.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TitleLevelFixture.h"
 #include "battle/ButtonChooseWeapon.h"
 #include "battle/MainCode_Gameplay.h"
+#include "battle/TheSupportManager.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "progress/GunData.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
 #include "screens/Gameover.h"
 #include "screens/MainCode_LevelSelection.h"
 #include "screens/MainCode_Weapon.h"
+#include "screens/MainPanelWeapon.h"
+#include "screens/TrackWeapon.h"
 #include "screens/Pause.h"
 #include "screens/Victory.h"
 #include "screens/VictoryReward.h"
@@ -62,21 +68,48 @@ TEST_F(BattleLoopTest, ThePauseButtonAndEscapeShowThePauseAndResumeGoesOn) {
     EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
 }
 
-TEST_F(BattleLoopTest, TheBattleSlotsShowTheEquippedWeapons) {
-    MainCode_Gameplay* gp = EnterBattle();
+TEST_F(BattleLoopTest, TheArmorysEquippedWeaponsAndSupportCountsReachTheBattle) {
+    StartOn(SCENE::Menu);
+    Record().iCurrentLevel = 0;
+    Open(SCENE::Weapon);
+    Seconds(1.0f);
+    ASSERT_TRUE(Showing(POP_UP::reward)) << "the FN P90 unlocks on the first visit";
+    Tap(VictoryReward::Instance->buReceive);
+    TrackWeapon* p90 = nullptr;
+    for (TrackWeapon* row : MainCode_Weapon::Instance->m_MainPanelWeapon->LIST_TRACK)
+        if (row->GUN_DATA && row->GUN_DATA->ORIGINAL_DATA.eWeapon == WEAPON::fn_p90) p90 = row;
+    ASSERT_NE(p90, nullptr);
+    Tap(p90->buThis);
+    Tap(p90->buEquip);
+    ASSERT_TRUE(p90->GUN_DATA->DATA()->bEquiped);
+    SupportData* grenade = TheWeaponManager::Instance->GetSupport(SUPPORT::grenade);
+    ASSERT_NE(grenade, nullptr);
+    grenade->DATA()->iCurrentValue = 3;
+    Tap(MainCode_Weapon::Instance->buStart);
+    Seconds(3.0f);
+    MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    ASSERT_EQ(Engine::Get().sceneName(), "Gameplay");
     ASSERT_NE(gp, nullptr);
     ASSERT_NE(gp->PANEL_WEAPON, nullptr);
-    Seconds(0.5f);
+
     std::vector<ButtonChooseWeapon*> slots;
     gp->PANEL_WEAPON->GetComponentsInChildren<ButtonChooseWeapon>(slots, true);
-    int shown = 0;
+    std::vector<WEAPON> shown;
     for (ButtonChooseWeapon* slot : slots) {
-        if (!slot->gameObject->activeInHierarchy()) continue;
-        ++shown;
+        if (!slot->gameObject->activeSelf()) continue;
         ASSERT_NE(slot->GUN_DATA, nullptr);
         EXPECT_TRUE(slot->GUN_DATA->DATA()->bEquiped);
+        EXPECT_NE(slot->imaIcon->sprite, nullptr) << slot->GUN_DATA->sprIcon;
+        shown.push_back(slot->GUN_DATA->ORIGINAL_DATA.eWeapon);
     }
-    EXPECT_GT(shown, 0);
+    EXPECT_EQ(shown.size(), TheWeaponManager::Instance->LIST_EQUIPED_WEAPON.size());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), WEAPON::fn_p90), shown.end());
+
+    ASSERT_NE(TheSupportManager::Instance, nullptr);
+    TheSupportManager::Unit* unit = TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->txtValue, nullptr);
+    EXPECT_EQ(unit->txtValue->text, "3");
 }
 
 TEST_F(BattleLoopTest, AWonBattleRecordsItsStarAndGemsAndReturnsToLevelSelection) {
