@@ -8,6 +8,8 @@
 #include "battle/ButtonChooseWeapon.h"
 #include "battle/MainCode_Gameplay.h"
 #include "battle/TheSupportManager.h"
+#include "framework/MusicManager.h"
+#include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "progress/GunData.h"
@@ -145,6 +147,24 @@ TEST_F(BattleLoopTest, ALostBattleShowsGameOverAndReplayStartsItAgain) {
     EXPECT_FALSE(Showing(POP_UP::gameover));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(MainCode_Gameplay::Instance->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
+}
+
+// The menu's track plays on through the screens; the battle starts a fresh one.
+TEST_F(BattleLoopTest, MusicPlaysOnEveryScreenOfTheLoopAndTheBattleStartsATrack) {
+    StartOn(SCENE::Menu);
+    Seconds(1.0f);
+    for (const SCENE scene : {SCENE::LevelSelection, SCENE::Weapon, SCENE::Gameplay, SCENE::Menu}) {
+        audio.Clear();
+        Ui()->LoadScene(scene);
+        Seconds(3.0f);
+        ASSERT_EQ(Engine::Get().sceneName(), std::string(EnumName(scene)));
+        ASSERT_NE(MusicManager::Instance, nullptr) << EnumName(scene);
+        ASSERT_NE(MusicManager::Instance->m_audioSource, nullptr);
+        EXPECT_TRUE(MusicManager::Instance->m_audioSource->isPlaying()) << "no music in " << EnumName(scene);
+        if (scene == SCENE::Gameplay) {
+            EXPECT_FALSE(audio.Of(RecordingAudioDevice::Entry::Kind::MusicStart).empty());
+        }
+    }
 }
 
 }  // namespace
