@@ -271,7 +271,7 @@ int App::Loop() {
     const bool printSummary = battle() && (opt_.autoplay || replay_) ;
     const bool stopAtDecision = battle() && opt_.headless;
     int frame = 0;
-    bool sceneRequested = opt_.scene.empty() && !battle();
+    bool sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
     bool battleRequested = false;
     int afterDecision = -1;  // frames still to run once the battle is decided (window: none)
     while (true) {

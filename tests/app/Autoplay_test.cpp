@@ -64,6 +64,10 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneOnEasyWithTheStartingLoadout) {
     EXPECT_EQ(m[4], m[5]);  // every wave
     EXPECT_GT(std::stoi(m[6]), 0);
     EXPECT_GT(std::stoi(m[7]), 0);  // the line still stands
+    // A battle from the command line asks for no other scene on the way.
+    std::ifstream log(dir / "bot" / "last-barricade.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("no scene named"), std::string::npos);
 }
 
 TEST_F(AutoplayTest, ARecordedBattlePlaysBackToTheSameSummary) {
