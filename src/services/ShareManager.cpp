@@ -44,7 +44,9 @@ Routine ShareManager::ieNativeShare() {
         *size = {w, h};
         *captured = true;
     });
-    co_await WaitUntil([captured] { return *captured; });
+    // A named awaiter: g++ 12 destroys a capturing temporary inside co_await twice.
+    auto frameCaptured = WaitUntil([captured] { return *captured; });
+    co_await frameCaptured;
 
     const auto [w, h] = *size;
     Backend* backend = Engine::Get().backend();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -330,9 +331,11 @@ TEST_F(AdsTest, DelayedInterstitialWaitsRealTime) {
 
 TEST_F(AdsTest, ASecondManagerGoesAndTheFirstStays) {
     StartGameAndSettle();
-    GameObject* again = BuildTheAdsManager();
+    const GameObject* again = BuildTheAdsManager();
     Frames(2);
-    EXPECT_TRUE(again->destroyed());
+    // The duplicate has removed its own object (compare addresses only: it is gone).
+    const auto& objects = Engine::Get().objects();
+    EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == again; }));
     EXPECT_EQ(TheAdsManager::Instance, ads);
     ads->gameObject->SetActive(false);
     EXPECT_EQ(TheAdsManager::Instance, nullptr);
