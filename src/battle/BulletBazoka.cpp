@@ -81,13 +81,7 @@ void BulletBazoka::Smock() {
         _time -= Time::deltaTime();
         return;
     }
-    TheObjectPoolingManager* pools = TheObjectPoolingManager::Instance;
-    auto* pool = pools ? pools->GetObjectPooling(POOLING_OBJECT::smock_of_bazoka) : nullptr;
-    if (GameObject* puff = pool ? pool->GetObject() : nullptr) {
-        puff->transform.SetPosition(vCurrentPos);
-        puff->SetActive(true);
-        _smock = puff;
-    }
+    if (GameObject* puff = TheObjectPoolingManager::Place(POOLING_OBJECT::smock_of_bazoka, vCurrentPos)) _smock = puff;
     _time = kSmokeEvery;
 }
 

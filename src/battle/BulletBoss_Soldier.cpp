@@ -26,14 +26,7 @@ void BulletBoss_Soldier::Smock() {
         _time -= dt;
         return;
     }
-    if (TheObjectPoolingManager::Instance) {
-        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::smock_of_bazoka)) {
-            if ((_smock = pool->GetObject())) {
-                _smock->transform.SetPosition(Vec3{vCurrentPos, 0});
-                _smock->SetActive(true);
-            }
-        }
-    }
+    _smock = TheObjectPoolingManager::Place(POOLING_OBJECT::smock_of_bazoka, Vec3{vCurrentPos, 0});
     _time = 0.03f;
 }
 
@@ -44,14 +37,7 @@ void BulletBoss_Soldier::Update(float dt) {
     if (vCurrentPos == vTargetPos) {
         _landed = true;
         TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));
-        if (TheObjectPoolingManager::Instance) {
-            if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::main_exploison)) {
-                if ((_effect = pool->GetObject())) {
-                    _effect->transform.SetPosition(Vec3{vTargetPos, 0});
-                    _effect->SetActive(true);
-                }
-            }
-        }
+        _effect = TheObjectPoolingManager::Place(POOLING_OBJECT::main_exploison, Vec3{vTargetPos, 0});
         if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
         GameObject::Destroy(_gameobject);
     }

@@ -15,10 +15,7 @@ void EffectBigBlood::Awake() {
 
 Routine EffectBigBlood::IeBlood(int _loop) {
     for (int i = 0; i < _loop; ++i) {
-        PoolingObject* pool = TheObjectPoolingManager::Instance
-                                  ? TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::zombie_blood_exploison)
-                                  : nullptr;
-        _blood = pool ? pool->GetObject() : nullptr;
+        _blood = TheObjectPoolingManager::Take(POOLING_OBJECT::zombie_blood_exploison);
         if (!_blood) continue;
         vTempPos = vCurrentPos + Random::insideUnitCircle() * kRadius;
         _blood->transform.SetPosition(vTempPos);

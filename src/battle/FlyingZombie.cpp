@@ -36,9 +36,7 @@ void FlyingZombie::Shot() {
         TheSoundManager::Instance->PlaySound(SOUND::sfx_zombie_ruoi_shot);
     const Vec2 muzzle = m_TranOfOriginalBulletPos ? m_TranOfOriginalBulletPos->position().xy() : CenterPos();
     _targetposofbullet = {Random::Range(-8.0f, -5.0f), muzzle.y};
-    if (!TheObjectPoolingManager::Instance) return;
-    PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::bullet_of_zombie);
-    if (!pool || !(_bullet = pool->GetObject())) return;
+    if (!(_bullet = TheObjectPoolingManager::Take(POOLING_OBJECT::bullet_of_zombie))) return;
     _bullet->transform.SetPosition(Vec3{muzzle, 0});
     if (auto* shot = _bullet->GetComponent<ZombieBullet>())
         shot->SetBullet(DATA->eZombie, DATA->GetDamage(), _targetposofbullet, vScaleOfBullet, sprBullet);

@@ -1,6 +1,7 @@
 #include "battle/Gun_Bazoka.h"
 
 #include "battle/BulletBazoka.h"
+#include "battle/TheObjectPoolingManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -19,7 +20,7 @@ void Gun_Bazoka::Deshot() {
     PlayRecoil();
     PlayGunSfx(WEAPON::bazoka);
     UpdateRoad(vInputPos);
-    if (GameObject* obj = TakeFromPool(POOLING_OBJECT::bullet_of_bazoka)) {
+    if (GameObject* obj = TheObjectPoolingManager::Take(POOLING_OBJECT::bullet_of_bazoka)) {
         objBullet = obj;
         if (auto* rocket = obj->GetComponent<BulletBazoka>()) rocket->Setup(LIST_PATH, fRangeOfGBullet, iDamageOfGun);
         obj->transform.SetPosition(LIST_PATH.front());

@@ -1,6 +1,7 @@
 #include "battle/Gun_Normal.h"
 
 #include "battle/Bullet.h"
+#include "battle/TheObjectPoolingManager.h"
 #include "platform/GameObject.h"
 #include "progress/GunData.h"
 
@@ -12,7 +13,7 @@ void Gun_Normal::Shot() {
     PlayRecoil();
     PlayGunSfx(weapon);
     vTargetOfBullet = SpreadAim();
-    if (GameObject* obj = TakeFromPool(POOLING_OBJECT::bullet)) {
+    if (GameObject* obj = TheObjectPoolingManager::Take(POOLING_OBJECT::bullet)) {
         const Vec2 muzzle = MuzzlePosition();
         fAngelZ = GetRoatateZ(muzzle, vTargetOfBullet);
         _bullet = obj->GetComponent<Bullet>();

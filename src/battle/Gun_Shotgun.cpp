@@ -1,6 +1,7 @@
 #include "battle/Gun_Shotgun.h"
 
 #include "battle/Bullet.h"
+#include "battle/TheObjectPoolingManager.h"
 #include "platform/GameObject.h"
 
 namespace lb {
@@ -11,7 +12,7 @@ void Gun_Shotgun::Shot() {
     // Both shotguns sound and land as the shotgun (five sparks where the pellet lands).
     PlayGunSfx(WEAPON::shotgun);
     vTargetOfBullet = SpreadAim();
-    if (GameObject* obj = TakeFromPool(POOLING_OBJECT::bullet_of_shotgun)) {
+    if (GameObject* obj = TheObjectPoolingManager::Take(POOLING_OBJECT::bullet_of_shotgun)) {
         const Vec2 muzzle = MuzzlePosition();
         fAngelZ = GetRoatateZ(muzzle, vTargetOfBullet);
         _bullet = obj->GetComponent<Bullet>();

@@ -243,13 +243,6 @@ Vec2 HandOfWeapon::MuzzlePosition() const {
     return GetPos();
 }
 
-GameObject* HandOfWeapon::TakeFromPool(POOLING_OBJECT _kind) {
-    TheObjectPoolingManager* pools = TheObjectPoolingManager::Instance;
-    if (!pools) return nullptr;
-    auto* pool = pools->GetObjectPooling(_kind);
-    return pool ? pool->GetObject() : nullptr;
-}
-
 Vec2 HandOfWeapon::SpreadAim() const { return vInputPos + Random::insideUnitCircle() * kAimSpread; }
 
 }  // namespace lb

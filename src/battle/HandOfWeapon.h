@@ -96,8 +96,6 @@ protected:
     void EndShot() const;
     void PlayRecoil();
     Vec2 MuzzlePosition() const;
-    // A free copy from the battle's pool of that kind (nullptr without one).
-    static GameObject* TakeFromPool(POOLING_OBJECT _kind);
     // The touch point spread inside the aiming disc.
     Vec2 SpreadAim() const;
 

@@ -91,9 +91,7 @@ void ItemsSystem::RemoveShield() {
 }
 
 void ItemsSystem::Shed(SpriteRenderer* _slot) {
-    if (!TheObjectPoolingManager::Instance) return;
-    PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::remove_item);
-    if (!pool || !(_effect = pool->GetObject())) return;
+    if (!(_effect = TheObjectPoolingManager::Take(POOLING_OBJECT::remove_item))) return;
     Transform& t = _effect->transform;
     t.SetPosition(Vec3{_slot->transform()->position().xy(), 0});
     t.SetRotation(_slot->transform()->rotation());

@@ -43,12 +43,7 @@ void StartLevel::TheEventManager_OnSupportCompleted(SUPPORT _support, Vec2 _pos)
 void StartLevel::LoadWave() {
     if (TheLevel::Instance) TheLevel::Instance->LoadWave();
     BattleSound::Play(SOUND::sfx_explosion_grenade);
-    if (TheObjectPoolingManager::Instance)
-        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::main_exploison))
-            if (GameObject* boom = pool->GetObject()) {
-                boom->transform.SetPosition(gameObject->transform.position());
-                boom->SetActive(true);
-            }
+    TheObjectPoolingManager::Place(POOLING_OBJECT::main_exploison, gameObject->transform.position());
     gameObject->SetActive(false);
 }
 

@@ -14,12 +14,6 @@
 namespace lb {
 
 namespace {
-GameObject* Take(POOLING_OBJECT _kind) {
-    if (!TheObjectPoolingManager::Instance) return nullptr;
-    PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(_kind);
-    return pool ? pool->GetObject() : nullptr;
-}
-
 void Shake(EffectCamera::LEVEL _level) {
     if (EffectCamera::Instance) EffectCamera::Instance->ShakingCamera(_level);
 }
@@ -44,7 +38,7 @@ void TheEffectManager::OnDisable() {
 }
 
 GameObject* TheEffectManager::Place(POOLING_OBJECT _kind, Vec2 _pos) {
-    _effectOfBullet = Take(_kind);
+    _effectOfBullet = TheObjectPoolingManager::Take(_kind);
     Show(_effectOfBullet, _pos);
     return _effectOfBullet;
 }
@@ -70,7 +64,7 @@ void TheEffectManager::EffectOfBullet(WEAPON _weapon, Vec2 _pos, float /*_range*
 }
 
 void TheEffectManager::EffectOfSupport(SUPPORT _support, Vec2 _pos) {
-    _effectOfSupport = Take(POOLING_OBJECT::main_exploison);
+    _effectOfSupport = TheObjectPoolingManager::Take(POOLING_OBJECT::main_exploison);
     switch (_support) {
         case SUPPORT::grenade:
             BattleSound::Play(SOUND::sfx_explosion_grenade);
@@ -80,7 +74,7 @@ void TheEffectManager::EffectOfSupport(SUPPORT _support, Vec2 _pos) {
             BattleSound::Play(SOUND::sfx_break);
             BattleSound::Play(SOUND::sfx_explosion_freeze);
             Shake(EffectCamera::LEVEL::level_1);
-            _effectOfFreeze = Take(POOLING_OBJECT::freeze_range);
+            _effectOfFreeze = TheObjectPoolingManager::Take(POOLING_OBJECT::freeze_range);
             if (_effectOfFreeze && fFreezeRingRadius > 0) {
                 const SupportData* freeze = TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(SUPPORT::freeze) : nullptr;
                 const float s = freeze ? freeze->GetRange() / fFreezeRingRadius : 1.0f;

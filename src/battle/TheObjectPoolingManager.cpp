@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace lb {
@@ -19,6 +20,29 @@ void TheObjectPoolingManager::OnDestroy() {
         if (pool.iGrowth > 0)
             Log::Debug("pool " + std::string(EnumName(pool.ePoollingObject)) + " grew by " + std::to_string(pool.iGrowth) +
                        " to " + std::to_string(pool.iTotalObject));
+}
+
+GameObject* TheObjectPoolingManager::Take(POOLING_OBJECT _kind) {
+    PoolingObject* pool = Instance ? Instance->GetObjectPooling(_kind) : nullptr;
+    return pool ? pool->GetObject() : nullptr;
+}
+
+GameObject* TheObjectPoolingManager::Place(POOLING_OBJECT _kind, Vec3 _pos) {
+    GameObject* obj = Take(_kind);
+    if (obj) {
+        obj->transform.SetPosition(_pos);
+        obj->SetActive(true);
+    }
+    return obj;
+}
+
+GameObject* TheObjectPoolingManager::Place(POOLING_OBJECT _kind, Vec2 _pos) {
+    GameObject* obj = Take(_kind);
+    if (obj) {
+        obj->transform.SetPosition(_pos);
+        obj->SetActive(true);
+    }
+    return obj;
 }
 
 PoolingObject* TheObjectPoolingManager::GetObjectPooling(POOLING_OBJECT _objectPooling) {

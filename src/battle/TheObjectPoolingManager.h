@@ -6,9 +6,11 @@
 #include "battle/PoolingObject.h"
 #include "core/TheEnumManager.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace lb {
 
+class GameObject;
 class Template;
 
 class TheObjectPoolingManager : public Component {
@@ -28,6 +30,12 @@ public:
 
     // The first pool of that kind, or nullptr.
     PoolingObject* GetObjectPooling(POOLING_OBJECT _objectPooling);
+
+    // A free, still inactive copy of that kind from the battle's pools; nullptr without a pool.
+    static GameObject* Take(POOLING_OBJECT _kind);
+    // Takes a copy, moves it to `_pos` and activates it (the usual way an effect is shown).
+    static GameObject* Place(POOLING_OBJECT _kind, Vec3 _pos);
+    static GameObject* Place(POOLING_OBJECT _kind, Vec2 _pos);  // keeps the copy's own depth
 
 protected:
     // When created: Instance, then every pool filled in list order.

@@ -140,8 +140,7 @@ Routine TheSupportManager::IeStartSupport(SUPPORT _support) {
             BattleSound::Play(SOUND::sfx_throw_big_bomb);
             break;
     }
-    PoolingObject* pool = TheObjectPoolingManager::Instance ? TheObjectPoolingManager::Instance->GetObjectPooling(kind) : nullptr;
-    if (GameObject* item = pool ? pool->GetObject() : nullptr) {
+    if (GameObject* item = TheObjectPoolingManager::Take(kind)) {
         item->transform.SetPosition(vStartPosOfItem);
         if (ItemOfSupport* flight = item->GetComponent<ItemOfSupport>()) flight->SetMove(vStartPosOfItem, vInputOfPlayer);
         item->SetActive(true);

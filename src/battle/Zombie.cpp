@@ -24,12 +24,6 @@ namespace lb {
 namespace {
 constexpr Vec3 kParked{100, 100, 0};
 
-GameObject* TakePooled(POOLING_OBJECT _kind) {
-    if (!TheObjectPoolingManager::Instance) return nullptr;
-    PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(_kind);
-    return pool ? pool->GetObject() : nullptr;
-}
-
 bool BattlePlaying() {
     return MainCode_Gameplay::Instance &&
            MainCode_Gameplay::Instance->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
@@ -124,12 +118,12 @@ void Zombie::SetStatus(ZOMBIE_STATUS _status) {
             CancelInvoke();
             AnimatorPlay(ZOMBIE_STATUS::die);
             if (!DATA->bIsFlying) {
-                if ((_effBlood = TakePooled(POOLING_OBJECT::blood_of_zombie))) {
+                if ((_effBlood = TheObjectPoolingManager::Take(POOLING_OBJECT::blood_of_zombie))) {
                     _effBlood->transform.SetPosition(Vec3{_tranOfThis->position().xy(), 0});
                     _effBlood->SetActive(true);
                 }
             }
-            if (GameObject* splash = TakePooled(POOLING_OBJECT::zombie_blood_exploison)) {
+            if (GameObject* splash = TheObjectPoolingManager::Take(POOLING_OBJECT::zombie_blood_exploison)) {
                 splash->transform.SetPosition(Vec3{CenterPos(), 0});
                 splash->SetActive(true);
             }
@@ -205,7 +199,7 @@ void Zombie::TickMoveBack(float dt) {
 Routine Zombie::HitFire(int _damage) {
     if (_hitFire) co_return;
     _hitFire = true;
-    if ((_fire = TakePooled(POOLING_OBJECT::fire_of_enemies))) {
+    if ((_fire = TheObjectPoolingManager::Take(POOLING_OBJECT::fire_of_enemies))) {
         _fire->transform.localScale = Scaled(vScaleOfFire, SPECIAL_STATUS ? 1.3f : 1.0f);
         _fire->transform.SetParent(_tranOfCenter ? _tranOfCenter : _tranOfThis, false);
         _fire->transform.localPosition = {0, 0, 0};
@@ -253,7 +247,7 @@ void Zombie::EffectFromSupport(SUPPORT _support, Vec2 _pos) {
 Routine Zombie::Freeze(float _time) {
     if (fSpeedMove == 0) co_return;
     IsFreezing = true;
-    if ((_effectFreeze = TakePooled(POOLING_OBJECT::effect_freeze))) {
+    if ((_effectFreeze = TheObjectPoolingManager::Take(POOLING_OBJECT::effect_freeze))) {
         Transform* anchor = _tranOfFreeze ? _tranOfFreeze : _tranOfThis;
         _effectFreeze->transform.localScale = Scaled(vScaleOfFree, SPECIAL_STATUS ? 1.3f : 1.0f);
         _effectFreeze->transform.SetParent(anchor, false);

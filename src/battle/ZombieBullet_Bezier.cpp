@@ -30,14 +30,7 @@ void ZombieBullet_Bezier::Update(float dt) {
     m_tranform->SetPosition(Vec3{vCurrentPos, 0});
     if (fTimeBezier < 0.95f) return;
     TheEventManager::ZombieEvent_OnZombieAttack(fDamage);
-    if (TheObjectPoolingManager::Instance) {
-        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::main_exploison)) {
-            if ((_effect = pool->GetObject())) {
-                _effect->transform.SetPosition(Vec3{vCurrentPos, 0});
-                _effect->SetActive(true);
-            }
-        }
-    }
+    _effect = TheObjectPoolingManager::Place(POOLING_OBJECT::main_exploison, Vec3{vCurrentPos, 0});
     if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
     fTimeBezier = 0;
     m_gameobject->SetActive(false);

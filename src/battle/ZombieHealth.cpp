@@ -27,14 +27,10 @@ ZombieHealth::ZombieHealth(Zombie* _zombie) {
 
 void ZombieHealth::ReduceHp(float _value) {
     if (!ZOMBIE) return;
-    if (TheObjectPoolingManager::Instance) {
-        if (PoolingObject* pool = TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::text_blood)) {
-            if ((_textBlood = pool->GetObject())) {
-                if (auto* text = _textBlood->GetComponent<TextValue>()) text->SetValue(static_cast<int>(_value));
-                _textBlood->transform.SetPosition(Vec3{ZOMBIE->CenterPos(), 0});
-                _textBlood->SetActive(true);
-            }
-        }
+    if ((_textBlood = TheObjectPoolingManager::Take(POOLING_OBJECT::text_blood))) {
+        if (auto* text = _textBlood->GetComponent<TextValue>()) text->SetValue(static_cast<int>(_value));
+        _textBlood->transform.SetPosition(Vec3{ZOMBIE->CenterPos(), 0});
+        _textBlood->SetActive(true);
     }
     float damage = _value;
     // Shield first, then the hat, then the body.
