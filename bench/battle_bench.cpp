@@ -7,6 +7,7 @@
 // (167 µs); the bot's level at least 300 times faster than real time.
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,8 +61,26 @@ namespace {
 bool g_counting = false;
 long g_allocations = 0;
 
+bool g_tracing = false;  // inside a trace: backtrace() may allocate once
+
+// LB_BENCH_TRACE=1 prints the call stack of every counted allocation to stderr (resolve the
+// offsets with addr2line -f -C -e lb_bench).
+void TraceAllocation(std::size_t n) {
+    static const bool wanted = std::getenv("LB_BENCH_TRACE") != nullptr;
+    if (!wanted || g_tracing) return;
+    g_tracing = true;
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    dprintf(2, "--- allocation of %zu bytes\n", n);
+    backtrace_symbols_fd(frames, depth, 2);
+    g_tracing = false;
+}
+
 void* Allocate(std::size_t n) {
-    if (g_counting) ++g_allocations;
+    if (g_counting) {
+        ++g_allocations;
+        TraceAllocation(n);
+    }
     return std::malloc(n ? n : 1);
 }
 void* AllocateOrThrow(std::size_t n) {

@@ -9,12 +9,15 @@
 
 namespace lb {
 
-void BulletBoss_Frog::Start() {
+void BulletBoss_Frog::OnEnable() {
     m_gameobject = gameObject;
     m_tranform = transform();
     vTagetPos = {Random::Range(-8.5f, -6.6f), Random::Range(-1.0f, 4.0f)};
     vOriginalPos = m_tranform->position().xy();
     vCurrentPos = vOriginalPos;
+    fTimeBezier = 0;
+    _time = 0.03f;
+    _landed = false;
 }
 
 void BulletBoss_Frog::Smock() {
@@ -39,7 +42,7 @@ void BulletBoss_Frog::Update(float dt) {
     TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));
     _effect = TheObjectPoolingManager::Place(POOLING_OBJECT::main_exploison, Vec3{vCurrentPos, 0});
     if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
-    GameObject::Destroy(m_gameobject);
+    m_gameobject->SetActive(false);
 }
 
 }  // namespace lb

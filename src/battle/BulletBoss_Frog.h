@@ -1,6 +1,6 @@
 #pragma once
 // A boss's arcing shot: flies a curve to a point on the line, trailing smoke, explodes there
-// and is destroyed.
+// and retires (the boss fires the copy again later).
 #include "battle/Bezier.h"
 #include "core/TheEnumManager.h"
 #include "platform/Component.h"
@@ -31,8 +31,8 @@ public:
     float fSpin = 0;                   // degrees per second the sprite turns in flight
 
 protected:
-    // Before its first frame: picks its landing point.
-    void Start() override;
+    // On every launch: picks its landing point and starts the curve from where it stands.
+    void OnEnable() override;
     // Every frame: along the curve; lands at 0.95 of it.
     void Update(float dt) override;
 

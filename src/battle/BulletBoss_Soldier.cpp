@@ -15,9 +15,11 @@ void BulletBoss_Soldier::Awake() {
     vCurrentPos = _tranOfThis->position().xy();
 }
 
-void BulletBoss_Soldier::Start() {
+void BulletBoss_Soldier::OnEnable() {
     vCurrentPos = _tranOfThis->position().xy();
     vTargetPos = {Random::Range(-8.5f, -6.5f), vCurrentPos.y};
+    _time = 0.03f;
+    _landed = false;
 }
 
 void BulletBoss_Soldier::Smock() {
@@ -39,7 +41,7 @@ void BulletBoss_Soldier::Update(float dt) {
         TheEventManager::ZombieEvent_OnZombieAttack(static_cast<float>(iDamage));
         _effect = TheObjectPoolingManager::Place(POOLING_OBJECT::main_exploison, Vec3{vTargetPos, 0});
         if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(SOUND::sfx_explosion_grenade);
-        GameObject::Destroy(_gameobject);
+        _gameobject->SetActive(false);
     }
     _tranOfThis->SetPosition(Vec3{vCurrentPos, 0});
 }

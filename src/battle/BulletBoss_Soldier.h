@@ -1,6 +1,6 @@
 #pragma once
 // A boss's straight shot: flies level to a point on the line, trailing smoke, explodes there and
-// is destroyed.
+// retires (the boss fires the copy again later).
 #include "core/TheEnumManager.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -29,8 +29,8 @@ public:
 protected:
     // When created: caches itself and its position.
     void Awake() override;
-    // Before its first frame: aims level at the line.
-    void Start() override;
+    // On every launch: aims level at the line from where it stands.
+    void OnEnable() override;
     // Every frame: flies; explodes on arrival.
     void Update(float dt) override;
 

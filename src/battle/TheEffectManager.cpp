@@ -89,9 +89,9 @@ void TheEffectManager::EffectOfSupport(SUPPORT _support, Vec2 _pos) {
         case SUPPORT::big_bomb:
             BattleSound::Play(SOUND::sfx_explosion_bigbomb);
             Shake(EffectCamera::LEVEL::level_6);
-            // The flash is not pooled: it stands where its template puts it and removes itself.
+            // The flash stands where its template puts it and retires itself.
             if (TheObjectPoolingManager::Instance && TheObjectPoolingManager::Instance->prefabWhitOfBigBom)
-                Instantiate(*TheObjectPoolingManager::Instance->prefabWhitOfBigBom);
+                TheObjectPoolingManager::Reuse(*TheObjectPoolingManager::Instance->prefabWhitOfBigBom)->SetActive(true);
             break;
     }
     Show(_effectOfSupport, _pos);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -11,6 +12,8 @@ void TheObjectPoolingManager::Awake() {
     if (!Instance) Instance = this;
     iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
     for (PoolingObject& pool : LIST_POOLING_OBECJT) pool.Init();
+    // The first big bomb should not have to build its flash.
+    if (prefabWhitOfBigBom) _spares.push_back({prefabWhitOfBigBom, {NewSpare(*prefabWhitOfBigBom)}});
 }
 
 void TheObjectPoolingManager::OnDestroy() {
@@ -43,6 +46,25 @@ GameObject* TheObjectPoolingManager::Place(POOLING_OBJECT _kind, Vec2 _pos) {
         obj->SetActive(true);
     }
     return obj;
+}
+
+GameObject* TheObjectPoolingManager::NewSpare(const Template& _template) {
+    GameObject* copy = Instantiate(_template);
+    copy->SetActive(false);
+    return copy;
+}
+
+GameObject* TheObjectPoolingManager::Reuse(const Template& _template) {
+    if (!Instance) return NewSpare(_template);
+    Spares* spares = nullptr;
+    for (Spares& s : Instance->_spares)
+        if (s.tmpl == &_template) spares = &s;
+    if (!spares) spares = &Instance->_spares.emplace_back(Spares{&_template, {}});
+    for (GameObject* o : spares->copies)
+        if (!o->destroyed() && !o->activeSelf()) return o;
+    GameObject* copy = NewSpare(_template);
+    spares->copies.push_back(copy);
+    return copy;
 }
 
 PoolingObject* TheObjectPoolingManager::GetObjectPooling(POOLING_OBJECT _objectPooling) {

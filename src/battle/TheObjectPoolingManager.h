@@ -1,6 +1,7 @@
 #pragma once
 // Owns every pool of the battle scene, one per pooled kind, and the few effect templates that
-// are created fresh each time (boss effects, defense fires, the big bomb flash).
+// are created fresh each time (boss effects, defense fires). Shots and flashes that come back
+// all battle long (a boss's shots, the big bomb's flash) are copies kept for reuse.
 #include <vector>
 
 #include "battle/PoolingObject.h"
@@ -37,11 +38,24 @@ public:
     static GameObject* Place(POOLING_OBJECT _kind, Vec3 _pos);
     static GameObject* Place(POOLING_OBJECT _kind, Vec2 _pos);  // keeps the copy's own depth
 
+    // A copy of a template made for one use: a spent (inactive) copy made earlier, or a new one,
+    // handed out still inactive. A new copy stands where its template puts it; a spent one where
+    // it was spent. The copy retires by deactivating itself. A fresh copy without a manager.
+    static GameObject* Reuse(const Template& _template);
+
 protected:
     // When created: Instance, then every pool filled in list order.
     void Awake() override;
     // When destroyed: forgets Instance.
     void OnDestroy() override;
+
+private:
+    struct Spares {
+        const Template* tmpl = nullptr;
+        std::vector<GameObject*> copies;
+    };
+    std::vector<Spares> _spares;
+    static GameObject* NewSpare(const Template& _template);
 };
 
 }  // namespace lb

@@ -39,6 +39,9 @@ void Zombie::Awake() {
     _gameobject = gameObject;
     _tranOfThis = transform();
     ITEM_SYSTEM = std::make_unique<ItemsSystem>(this);
+    // The ice block and the flames attach here in play; their room is made now, with the copy.
+    for (Transform* anchor : {_tranOfFreeze ? _tranOfFreeze : _tranOfThis, _tranOfCenter ? _tranOfCenter : _tranOfThis})
+        anchor->ReserveChildren(anchor->childCount() + 2);
 }
 
 void Zombie::OnEnable() {

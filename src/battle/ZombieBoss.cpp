@@ -1,5 +1,6 @@
 #include "battle/ZombieBoss.h"
 
+#include "battle/TheObjectPoolingManager.h"
 #include "framework/TheSoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -82,7 +83,10 @@ Routine ZombieBoss::IeShot() {
 void ZombieBoss::FireOne() {
     if (!prefabBossBullet) return;
     const Vec2 muzzle = m_TranOfOriginalBulletPos ? m_TranOfOriginalBulletPos->position().xy() : CenterPos();
-    Instantiate(*prefabBossBullet, Vec3{muzzle, 0});
+    GameObject* shot = TheObjectPoolingManager::Reuse(*prefabBossBullet);
+    shot->transform.SetPosition(Vec3{muzzle, 0});
+    shot->transform.localRotation = 0;
+    shot->SetActive(true);
 }
 
 }  // namespace lb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -94,7 +95,9 @@ void Engine::FlushDestroyed() {
     if (destroyQueue_.empty()) return;
     // Callbacks may destroy more objects; keep going until the queue stays empty.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
+        // Both lists keep their room from frame to frame.
+        std::vector<GameObject*> batch = std::move(destroyBatch_);
+        batch.clear();
         batch.swap(destroyQueue_);
         for (GameObject* o : batch) DestroyNow(o);
         for (GameObject* o : batch) {
@@ -106,6 +109,8 @@ void Engine::FlushDestroyed() {
             }
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+        batch.clear();
+        destroyBatch_ = std::move(batch);
     }
     std::erase(pendingActivation_, nullptr);
     CompactLists();
@@ -182,17 +187,33 @@ struct FreeFrame {
     FreeFrame* next;
 };
 FreeFrame* g_freeFrames[kFrameClasses] = {};
+std::size_t g_framesMade[kFrameClasses] = {};
+std::vector<void*> g_frameSlabs;  // kept for the life of the process; frames go back to the lists
 std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+// An empty list gets a slab as large as everything made for that size so far (at least 16
+// frames): a burst of routines (poison on a crowd) reaches the heap a few times, then never.
+void RefillFrames(std::size_t c) {
+    const std::size_t count = std::max<std::size_t>(16, g_framesMade[c]);
+    const std::size_t bytes = c * kFrameStep;
+    auto* slab = static_cast<unsigned char*>(::operator new(count * bytes));
+    g_frameSlabs.push_back(slab);
+    g_framesMade[c] += count;
+    for (std::size_t i = count; i-- > 0;) {
+        auto* f = reinterpret_cast<FreeFrame*>(slab + i * bytes);
+        f->next = g_freeFrames[c];
+        g_freeFrames[c] = f;
+    }
+}
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t c = FrameClass(size);
     if (c >= kFrameClasses) return ::operator new(size);
-    if (FreeFrame* f = g_freeFrames[c]) {
-        g_freeFrames[c] = f->next;
-        return f;
-    }
-    return ::operator new(c * kFrameStep);
+    if (!g_freeFrames[c]) RefillFrames(c);
+    FreeFrame* f = g_freeFrames[c];
+    g_freeFrames[c] = f->next;
+    return f;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

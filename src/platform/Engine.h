@@ -140,6 +140,7 @@ private:
     std::vector<Component*> components_;       // creation order; nulls compacted after destroys
     std::vector<Component*> pendingActivation_;  // created inside a build scope
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroyBatch_;  // the queue being destroyed, kept for its room
     uint64_t nextComponentOrder_ = 1;
     int buildDepth_ = 0;
 

@@ -42,6 +42,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    // Room for `count` children, for an object that will take overlays on and off in play.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count)); }
     // Finds a descendant by name; "a/b" walks a path of child names.
     Transform* Find(std::string_view path) const;
     Transform* root();

@@ -122,7 +122,32 @@ TEST_F(BossTest, FreezingTheFrogMidBurstStopsItAndItWalksOnAfterTheThaw) {
     EXPECT_NE(boss->transform()->position(), frozenAt);  // thawed and walking to its next point
 }
 
-TEST_F(BossTest, ArcingStoneLandsAtNinetyFivePercentAndIsDestroyed) {
+TEST_F(BossTest, LaterBurstsFireTheSameStonesAgain) {
+    ZombieBoss* boss = BossAtItsPoint(ZOMBIE::boss_frog);
+    Frames(1);
+    Seconds(5.5f);  // one burst, its stones landed, walking again
+    ASSERT_EQ(boss->ebossStatus, ZombieBoss::Status::walk);
+    ASSERT_EQ(Count<BulletBoss_Frog>(), 0);
+    const auto stones = [] {
+        int n = 0;
+        for (auto& o : Engine::Get().objects()) n += !o->destroyed() && o->GetComponent<BulletBoss_Frog>();
+        return n;
+    };
+    ASSERT_EQ(stones(), 3);
+    boss->vTargetPos = boss->vCurrentPos;
+    Frames(1);
+    Seconds(2.6f);
+    EXPECT_EQ(Count<BulletBoss_Frog>(), 3);
+    EXPECT_EQ(stones(), 3);
+    // Each stone starts its curve at the muzzle again.
+    for (auto& o : Engine::Get().objects())
+        if (auto* stone = o->activeSelf() ? o->GetComponent<BulletBoss_Frog>() : nullptr) {
+            EXPECT_LT(stone->fTimeBezier, 0.95f);
+            EXPECT_FALSE(stone->vOriginalPos == stone->vTagetPos);
+        }
+}
+
+TEST_F(BossTest, ArcingStoneLandsAtNinetyFivePercentAndRetires) {
     AttackLog log;
     GameObject* stone = Instantiate(*Resources::LoadTemplate("Templates/Projectiles/boss_frog"), Vec3{5, 1, 0});
     auto* shot = stone->GetComponent<BulletBoss_Frog>();

@@ -131,18 +131,37 @@ struct SupportCase {
 
 class SupportEffectTest : public EffectTest, public ::testing::WithParamInterface<SupportCase> {};
 
+int ActiveFlashes() {
+    int n = 0;
+    for (const auto& o : Engine::Get().objects())
+        n += !o->destroyed() && o->activeSelf() && o->name == kWhiteOfBigBombTemplate;
+    return n;
+}
+
 TEST_P(SupportEffectTest, EachSupportExplodesWithItsSoundShakeAndExtra) {
-    const int flashesBefore = static_cast<int>(Engine::Get().objects().size());
     TheEventManager::PostEvent_OnSupportCompleted(GetParam().support, {1, 1});
     EXPECT_EQ(ActiveOf(POOLING_OBJECT::main_exploison).size(), 1u);
     EXPECT_NEAR(cam->shakeDuration, GetParam().budget, 1e-6f);
     EXPECT_EQ(BattleSound::lastSound, GetParam().last);
     EXPECT_EQ(static_cast<int>(ActiveOf(POOLING_OBJECT::freeze_range).size()), GetParam().rings);
     if (GetParam().support == SUPPORT::big_bomb) {
-        EXPECT_EQ(static_cast<int>(Engine::Get().objects().size()), flashesBefore + 1);  // the flash
-        Seconds(0.6f);  // it removes itself
-        EXPECT_EQ(static_cast<int>(Engine::Get().objects().size()), flashesBefore);
+        EXPECT_EQ(ActiveFlashes(), 1);
+        Seconds(0.6f);  // it retires itself
+        EXPECT_EQ(ActiveFlashes(), 0);
+    } else {
+        EXPECT_EQ(ActiveFlashes(), 0);
     }
+}
+
+TEST_F(EffectTest, LaterBigBombsFlashWithTheSameCopy) {
+    const size_t objects = Engine::Get().objects().size();
+    for (int i = 0; i < 3; ++i) {
+        TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::big_bomb, {1, 1});
+        EXPECT_EQ(ActiveFlashes(), 1);
+        Seconds(0.6f);
+    }
+    EXPECT_EQ(ActiveFlashes(), 0);
+    EXPECT_EQ(Engine::Get().objects().size(), objects);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -191,7 +191,7 @@ void RegisterBattleEffectTemplates() {
         fx->m_renderer = r;
         fx->fadeStart = 0;
         fx->fadeTime = 0.4f;
-        Retire(root, 0.4f, TimeLife::TYPE::Destroy);
+        Retire(root, 0.4f);  // kept for the next big bomb
     });
 
     Resources::RegisterTemplate(kStartLevelTemplate, [](GameObject& root) {
