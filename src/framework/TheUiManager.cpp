@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SingleInstance.h"
 #include "platform/Time.h"
 
 namespace lb {
@@ -21,13 +22,8 @@ bool BattleOnly(POP_UP p) { return p == POP_UP::pause || p == POP_UP::victory ||
 }  // namespace
 
 void TheUiManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
     iTotalPopup = static_cast<int>(LIST_POP_UP.size());
 }
 

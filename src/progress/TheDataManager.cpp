@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 #include "progress/GameConfig.h"
 #include "progress/PlayerDataXml.h"
 #include "progress/SaveFile.h"
@@ -29,13 +30,8 @@ T* FindFirst(const std::vector<std::shared_ptr<T>>& list, Key key, Field field) 
 }  // namespace
 
 void TheDataManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
     _mainGameInfo = GetInfoGame(PLATFROM::android);
     if (const GameConfig* config = Resources::Load<GameConfig>(kGameConfigPath);
         config && !config->KEY_FOR_ENCRYPTION.empty())

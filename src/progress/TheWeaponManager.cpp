@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 #include "progress/TheDataManager.h"
 
 namespace lb {
@@ -21,12 +21,7 @@ Def* FindDefinition(const std::vector<std::shared_ptr<Def>>& list, Key key, Live
 }  // namespace
 
 void TheWeaponManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    GameObject::DontDestroyOnLoad(gameObject);
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
 }
 
 void TheWeaponManager::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "progress/TheDataManager.h"
 #include "screens/ScreenCalls.h"
@@ -19,11 +20,7 @@ const char* Note::TextOf(NOTE _note) {
 }
 
 void Note::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstance(Instance, this)) return;
     for (Button* bu : {buBack, buDone})
         if (bu) bu->onClick.AddListener([this, bu] { SetButton(bu); });
 }

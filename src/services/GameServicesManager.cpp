@@ -1,19 +1,14 @@
 #include "services/GameServicesManager.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
+#include "platform/SingleInstance.h"
 
 namespace lb {
 
 void GameServicesManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
 }
 
 void GameServicesManager::Start() {

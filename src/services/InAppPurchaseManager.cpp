@@ -4,21 +4,16 @@
 #include <vector>
 
 #include "core/TheEventManager.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
+#include "platform/SingleInstance.h"
 #include "progress/TheDataManager.h"
 
 namespace lb {
 
 void InAppPurchaseManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
 }
 
 void InAppPurchaseManager::Start() {

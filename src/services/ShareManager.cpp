@@ -6,21 +6,16 @@
 
 #include "platform/Engine.h"
 #include "platform/Files.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
 #include "platform/RenderDevice.h"
 #include "platform/ScreenCapture.h"
+#include "platform/SingleInstance.h"
 
 namespace lb {
 
 void ShareManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    GameObject::DontDestroyOnLoad(gameObject);
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     AppUrl = appUrl;
 }
 

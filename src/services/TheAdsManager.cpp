@@ -2,21 +2,16 @@
 
 #include "core/TheEventManager.h"
 #include "framework/TheUiManager.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
+#include "platform/SingleInstance.h"
 #include "progress/TheDataManager.h"
 
 namespace lb {
 
 void TheAdsManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
     Invoke(&TheAdsManager::Init, kInitDelay);
 }
 
