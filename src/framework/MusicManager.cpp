@@ -1,28 +1,17 @@
 #include "framework/MusicManager.h"
 
-#include "core/TheEventManager.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 
 namespace lb {
 
-namespace {
-constexpr const char* kOn = "on";
-constexpr const char* kOff = "off";
-}  // namespace
-
 void MusicManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
     m_audioSource = gameObject->GetComponent<AudioSource>();
 }
 
@@ -31,16 +20,6 @@ void MusicManager::Start() {
     if (!kept_) return;
     Mute(GetValueMuteFormData());
     Play();
-}
-
-void MusicManager::OnEnable() {
-    TheEventManager::OnAdsOpening.Add(this, &MusicManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Add(this, &MusicManager::HandleAdsClosed);
-}
-
-void MusicManager::OnDisable() {
-    TheEventManager::OnAdsOpening.Remove(this, &MusicManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Remove(this, &MusicManager::HandleAdsClosed);
 }
 
 void MusicManager::OnDestroy() {
@@ -67,24 +46,6 @@ void MusicManager::PlayHard() {
 
 void MusicManager::Stop() {
     if (m_audioSource) m_audioSource->Stop();
-}
-
-bool MusicManager::Mute() const { return m_audioSource && m_audioSource->mute(); }
-
-void MusicManager::Mute(bool _mute) {
-    if (m_audioSource) m_audioSource->SetMute(_mute);
-    Settings::SetString(kSettingKey, Mute() ? kOff : kOn);
-    Settings::Flush();
-}
-
-bool MusicManager::GetValueMuteFormData() const { return Settings::GetString(kSettingKey) == kOff; }
-
-void MusicManager::HandleAdsOpening() {
-    if (m_audioSource) m_audioSource->SetVolume(0);
-}
-
-void MusicManager::HandleAdsClosed() {
-    if (m_audioSource) m_audioSource->SetVolume(1);
 }
 
 }  // namespace lb

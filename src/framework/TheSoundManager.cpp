@@ -2,42 +2,21 @@
 
 #include <string>
 
-#include "core/TheEventManager.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 
 namespace lb {
 
-namespace {
-constexpr const char* kOn = "on";
-constexpr const char* kOff = "off";
-}  // namespace
-
 void TheSoundManager::Awake() {
-    if (Instance && Instance != this) {
-        GameObject::Destroy(gameObject);
-        return;
-    }
-    Instance = this;
+    if (!KeepFirstInstanceForRun(Instance, this)) return;
     kept_ = true;
-    GameObject::DontDestroyOnLoad(gameObject);
     m_audioSource = gameObject->GetComponent<AudioSource>();
     Mute(GetValueMuteFormData());
-}
-
-void TheSoundManager::OnEnable() {
-    TheEventManager::OnAdsOpening.Add(this, &TheSoundManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Add(this, &TheSoundManager::HandleAdsClosed);
-}
-
-void TheSoundManager::OnDisable() {
-    TheEventManager::OnAdsOpening.Remove(this, &TheSoundManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Remove(this, &TheSoundManager::HandleAdsClosed);
 }
 
 void TheSoundManager::OnDestroy() {
@@ -111,28 +90,6 @@ void TheSoundManager::AutoUpdateSoundToList() {
         config.auAudioClip = Resources::Load<AudioClip>(kResourceFolder + std::string(EnumName(s)));
         LIST_SOUND.push_back(config);
     }
-}
-
-// ---- the switch ----------------------------------------------------------------------------------
-
-bool TheSoundManager::Mute() const { return m_audioSource && m_audioSource->mute(); }
-
-void TheSoundManager::Mute(bool _mute) {
-    if (m_audioSource) m_audioSource->SetMute(_mute);
-    Settings::SetString(kSettingKey, Mute() ? kOff : kOn);
-    Settings::Flush();
-}
-
-bool TheSoundManager::GetValueMuteFormData() const { return Settings::GetString(kSettingKey) == kOff; }
-
-// ---- adverts -------------------------------------------------------------------------------------
-
-void TheSoundManager::HandleAdsOpening() {
-    if (m_audioSource) m_audioSource->SetVolume(0);
-}
-
-void TheSoundManager::HandleAdsClosed() {
-    if (m_audioSource) m_audioSource->SetVolume(1);
 }
 
 }  // namespace lb

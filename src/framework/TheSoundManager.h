@@ -1,16 +1,16 @@
 #pragma once
 // Plays the game's sound effects, one-shot and overlapping, on its own effects source. Every
 // screen and battle component asks for a sound by its SOUND value. The source's mute flag is
-// the sound switch, stored as "on"/"off" under "Sound"; an open advert silences it.
+// the sound switch, stored as "on"/"off" under "Sound"; an open advert silences it (both from
+// SwitchedAudioManager).
 #include <vector>
 
 #include "core/TheEnumManager.h"
-#include "platform/Component.h"
+#include "framework/SwitchedAudioManager.h"
 
 namespace lb {
 
 class AudioClip;
-class AudioSource;
 
 // One entry of the sound list: the clip played for eSound.
 struct SOUND_CONFIG {
@@ -18,19 +18,20 @@ struct SOUND_CONFIG {
     AudioClip* auAudioClip = nullptr;  // none when the resource is missing
 };
 
-class TheSoundManager : public Component {
+class TheSoundManager : public SwitchedAudioManager {
 public:
     static inline TheSoundManager* Instance = nullptr;
 
     static constexpr const char* kSettingKey = "Sound";
     static constexpr const char* kResourceFolder = "Sounds/";
 
+    TheSoundManager() : SwitchedAudioManager(kSettingKey) {}
+
     // ---- set in the scene ----------------------------------------------------------------------
     std::vector<SOUND_CONFIG> LIST_SOUND;  // entry v is played for value v
 
     // ---- state ---------------------------------------------------------------------------------
-    AudioSource* m_audioSource = nullptr;  // the effects source of this object
-    int _indexOfZombie = 0;                // last random pick of the zombie sounds
+    int _indexOfZombie = 0;  // last random pick of the zombie sounds
 
     // ---- playing -------------------------------------------------------------------------------
     void PlaySound(SOUND _sound);
@@ -46,25 +47,11 @@ public:
     // Rebuilds LIST_SOUND from "Sounds/" + member name for every SOUND, in value order.
     void AutoUpdateSoundToList();
 
-    // ---- the switch ----------------------------------------------------------------------------
-    bool Mute() const;
-    // Sets the source's flag and stores "off" or "on" under "Sound" (flushed at once).
-    void Mute(bool _mute);
-    // True when "Sound" holds exactly "off".
-    bool GetValueMuteFormData() const;
-
-    // ---- adverts -------------------------------------------------------------------------------
-    void HandleAdsOpening();  // volume 0
-    void HandleAdsClosed();   // volume 1
-
 protected:
     // When created: the first one becomes Instance, survives scene loads, takes the audio
     // source of its object and applies the stored switch (writing it back); a later one
     // destroys its own object.
     void Awake() override;
-    // Subscribes to the advert events while enabled.
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
