@@ -128,26 +128,21 @@ void AutoplayBot::Decide(Camera& cam, InputFrame& frame) {
         reloadCooldown_ = 60;
     }
 
-    // Weapons: the strongest one with ammunition while a boss is on the field, else the first.
+    // Weapons: the one with the most damage per second that still has ammunition, as a player
+    // keeps the default gun for when the others run dry.
     if (soldier && TheWeaponManager::Instance && frame_ >= nextSwitch_) {
         nextSwitch_ = frame_ + kSwitchEvery;
-        bool boss = false;
-        std::vector<Zombie*>& live = Scratch();
-        LiveZombies(live);
-        for (Zombie* z : live) boss = boss || (z->DATA && z->DATA->bIsBoss);
         const auto& loadout = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
         int want = 0;
-        if (boss) {
-            int bestDamage = -1;
-            for (size_t i = 0; i < loadout.size() && i < 9; ++i) {
-                const GunData* g = loadout[i];
-                const WeData* d = g ? g->DATA() : nullptr;
-                if (!d || (!d->bIsDefaultGun && d->iCurrentAmmo <= 0)) continue;
-                const int dmg = g->GetDamage(d->eLevel);
-                if (dmg > bestDamage) {
-                    bestDamage = dmg;
-                    want = static_cast<int>(i);
-                }
+        float best = -1;
+        for (size_t i = 0; i < loadout.size() && i < 9; ++i) {
+            const GunData* g = loadout[i];
+            const WeData* d = g ? g->DATA() : nullptr;
+            if (!d || (!d->bIsDefaultGun && d->iCurrentAmmo <= 0)) continue;
+            const float perSecond = static_cast<float>(g->GetDamage(d->eLevel)) / std::max(g->fTimeloadOrBullet, 0.01f);
+            if (perSecond > best) {
+                best = perSecond;
+                want = static_cast<int>(i);
             }
         }
         if (want < static_cast<int>(loadout.size()) && soldier->WEAPON_MANAGER.CURRENT_GUN_DATA != loadout[static_cast<size_t>(want)])

@@ -1,8 +1,8 @@
 #pragma once
 // A simple player for headless runs and demos. Every frame it decides the pointer and the keys
 // the game sees: it shoots the start target, then holds its aim on the zombie nearest the
-// line, reloads when the magazine runs dry or the field is clear, takes the strongest weapon
-// with ammunition while a boss is on the field, and throws a support (through the panel switch
+// line, reloads when the magazine runs dry or the field is clear, takes the weapon with the most
+// damage per second that has ammunition, and throws a support (through the panel switch
 // and the support buttons, like a player) at a group of zombies.
 #include <deque>
 

@@ -1,11 +1,11 @@
 #include "battle/BulletBoss_Frog.h"
 
 #include "framework/TheSoundManager.h"
+#include "battle/SmockOfBazoka.h"
 #include "battle/TheObjectPoolingManager.h"
 #include "core/TheEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "platform/Time.h"
 
 namespace lb {
 
@@ -16,18 +16,12 @@ void BulletBoss_Frog::OnEnable() {
     vOriginalPos = m_tranform->position().xy();
     vCurrentPos = vOriginalPos;
     fTimeBezier = 0;
-    _time = 0.03f;
+    _time = SmockOfBazoka::kTrailStep;
     _landed = false;
 }
 
 void BulletBoss_Frog::Smock() {
-    const float dt = Time::deltaTime();
-    if (_time > 0) {
-        _time -= dt;
-        return;
-    }
-    _smock = TheObjectPoolingManager::Place(POOLING_OBJECT::smock_of_bazoka, Vec3{vCurrentPos, 0});
-    _time = 0.03f;
+    if (GameObject* puff = SmockOfBazoka::Trail(_time, vCurrentPos)) _smock = puff;
 }
 
 void BulletBoss_Frog::Update(float dt) {

@@ -1,11 +1,11 @@
 #include "battle/BulletBoss_Soldier.h"
 
 #include "framework/TheSoundManager.h"
+#include "battle/SmockOfBazoka.h"
 #include "battle/TheObjectPoolingManager.h"
 #include "core/TheEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "platform/Time.h"
 
 namespace lb {
 
@@ -18,18 +18,12 @@ void BulletBoss_Soldier::Awake() {
 void BulletBoss_Soldier::OnEnable() {
     vCurrentPos = _tranOfThis->position().xy();
     vTargetPos = {Random::Range(-8.5f, -6.5f), vCurrentPos.y};
-    _time = 0.03f;
+    _time = SmockOfBazoka::kTrailStep;
     _landed = false;
 }
 
 void BulletBoss_Soldier::Smock() {
-    const float dt = Time::deltaTime();
-    if (_time > 0) {
-        _time -= dt;
-        return;
-    }
-    _smock = TheObjectPoolingManager::Place(POOLING_OBJECT::smock_of_bazoka, Vec3{vCurrentPos, 0});
-    _time = 0.03f;
+    if (GameObject* puff = SmockOfBazoka::Trail(_time, vCurrentPos)) _smock = puff;
 }
 
 void BulletBoss_Soldier::Update(float dt) {

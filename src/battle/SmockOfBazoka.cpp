@@ -1,5 +1,6 @@
 #include "battle/SmockOfBazoka.h"
 
+#include "battle/TheObjectPoolingManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
@@ -7,6 +8,15 @@
 #include "platform/Transform.h"
 
 namespace lb {
+
+GameObject* SmockOfBazoka::Trail(float& _time, Vec2 _at) {
+    if (_time > 0) {
+        _time -= Time::deltaTime();
+        return nullptr;
+    }
+    _time = kTrailStep;
+    return TheObjectPoolingManager::Place(POOLING_OBJECT::smock_of_bazoka, Vec3{_at, 0});
+}
 
 void SmockOfBazoka::Awake() {
     m_gameobject = gameObject;

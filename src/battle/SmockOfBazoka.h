@@ -21,6 +21,11 @@ public:
 
     static constexpr float kFade = 0.008f;  // alpha per frame
     static constexpr float kRise = 0.01f;   // world units per frame
+    static constexpr float kTrailStep = 0.03f;  // seconds between the puffs of a boss shot's trail
+
+    // One frame of a boss shot's trail: counts `_time` down by the frame time; once it has run
+    // out, puts a puff at `_at` (returned) and starts the next wait. nullptr between puffs.
+    static GameObject* Trail(float& _time, Vec2 _at);
 
 protected:
     // When created: its parts and the template's scale.
