@@ -1,5 +1,7 @@
 #include "progress/AssetReader.h"
 
+#include <type_traits>
+
 #include "progress/ContentObject.h"
 #include "progress/ContentRules.h"
 
@@ -7,40 +9,62 @@ namespace lb {
 
 namespace {
 
-int ReadPositiveInt(ContentObject& o, std::string_view key) {
-    const ContentNode n = o[key];
-    return n.Positive(n.Int());
+// The range a number field must lie in; the node's own checks word the message.
+template <class T>
+struct Bounds {
+    enum class Kind { positive, atLeast, between };
+    Kind kind;
+    T min{};
+    T max{};
+
+    T Check(const ContentNode& n, T v) const {
+        switch (kind) {
+            case Kind::positive: return n.Positive(v);
+            case Kind::atLeast: return n.AtLeast(v, min);
+            case Kind::between: return n.Between(v, min, max);
+        }
+        return v;
+    }
+};
+
+template <class T>
+constexpr Bounds<T> Positive() {
+    return {Bounds<T>::Kind::positive};
+}
+template <class T>
+constexpr Bounds<T> AtLeast(T min) {
+    return {Bounds<T>::Kind::atLeast, min};
+}
+template <class T>
+constexpr Bounds<T> Between(T min, T max) {
+    return {Bounds<T>::Kind::between, min, max};
+}
+constexpr Bounds<float> kProbability = Between(0.0f, 1.0f);
+
+template <class T>
+T Number(const ContentNode& n) {
+    if constexpr (std::is_same_v<T, int>)
+        return n.Int();
+    else
+        return n.Float();
 }
 
-int ReadIntAtLeast(ContentObject& o, std::string_view key, int min) {
+// A required number field of type T (int or float) within `bounds`.
+template <class T>
+T ReadNumber(ContentObject& o, std::string_view key, Bounds<T> bounds) {
     const ContentNode n = o[key];
-    return n.AtLeast(n.Int(), min);
+    return bounds.Check(n, Number<T>(n));
 }
 
-float ReadPositiveFloat(ContentObject& o, std::string_view key) {
-    const ContentNode n = o[key];
-    return n.Positive(n.Float());
-}
-
-float ReadFloatAtLeast(ContentObject& o, std::string_view key, float min) {
-    const ContentNode n = o[key];
-    return n.AtLeast(n.Float(), min);
-}
-
-float ReadProbability(ContentObject& o, std::string_view key) {
-    const ContentNode n = o[key];
-    return n.Between(n.Float(), 0.0f, 1.0f);
-}
-
-// A list of exactly `count` integers, each at least `min`; when `rising`, none below the one before.
-std::vector<int> ReadIntList(ContentObject& o, std::string_view key, int count, int min, bool rising) {
+// A list of exactly `count` integers, each within `bounds`; when `rising`, none below the one before.
+std::vector<int> ReadIntList(ContentObject& o, std::string_view key, int count, Bounds<int> bounds, bool rising) {
     const ContentNode list = o[key];
     const std::size_t n = list.Elements(count);
     std::vector<int> out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const ContentNode e = list.At(i);
-        const int v = min > 0 ? e.Positive(e.Int()) : e.AtLeast(e.Int(), min);
+        const int v = bounds.Check(e, e.Int());
         if (rising && !out.empty() && v < out.back())
             e.Fail("must not be below the entry before it (" + std::to_string(out.back()) + "), got " +
                    std::to_string(v));
@@ -49,15 +73,20 @@ std::vector<int> ReadIntList(ContentObject& o, std::string_view key, int count, 
     return out;
 }
 
+// The bEquiped field of an item's starting state: only an unlocked item may start equipped.
+bool ReadStartEquipped(ContentObject& o, bool unlocked, std::string_view item) {
+    const ContentNode n = o["bEquiped"];
+    const bool equipped = n.Bool();
+    if (equipped && !unlocked) n.Fail("a locked " + std::string(item) + " cannot start equipped");
+    return equipped;
+}
+
 }  // namespace
 
 GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
     ContentObject o(node);
     GameConfig c;
-    {
-        const ContentNode n = o["TOTAL_LEVEL_IN_GAME"];
-        c.TOTAL_LEVEL_IN_GAME = n.Between(n.Int(), 1, 999);
-    }
+    c.TOTAL_LEVEL_IN_GAME = ReadNumber(o, "TOTAL_LEVEL_IN_GAME", Between(1, 999));
     c.eMode = o["eMode"].Enum<MODE>();
     {
         const ContentNode n = o["KEY_FOR_ENCRYPTION"];
@@ -80,8 +109,8 @@ GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
 PriceUnitConfig AssetReader::ReadPriceUnitConfig(const ContentNode& node) {
     ContentObject o(node);
     PriceUnitConfig c;
-    c.fUnitPriceGem_Damage = ReadFloatAtLeast(o, "fUnitPriceGem_Damage", 0.0f);
-    c.fUnitPriceGem_Defense = ReadFloatAtLeast(o, "fUnitPriceGem_Defense", 0.0f);
+    c.fUnitPriceGem_Damage = ReadNumber(o, "fUnitPriceGem_Damage", AtLeast(0.0f));
+    c.fUnitPriceGem_Defense = ReadNumber(o, "fUnitPriceGem_Defense", AtLeast(0.0f));
     o.Finish();
     return c;
 }
@@ -99,12 +128,12 @@ ZombieData AssetReader::ReadZombieData(const ContentNode& node) {
         if (z.bIsBoss && z.bIsFlying) n.Fail("a kind cannot be both a boss and a flyer");
     }
     z.bCanShot = o["bCanShot"].Bool();
-    z.iHpBase = ReadPositiveInt(o, "iHpBase");
-    z.fSpeed = ReadPositiveFloat(o, "fSpeed");
-    z.fDamage = ReadFloatAtLeast(o, "fDamage", 0.0f);
-    z.fReloadAttackTime = ReadPositiveFloat(o, "fReloadAttackTime");
-    z.fBienThien = ReadFloatAtLeast(o, "fBienThien", 0.0f);
-    z.fDistanceBaseHp = ReadPositiveFloat(o, "fDistanceBaseHp");
+    z.iHpBase = ReadNumber(o, "iHpBase", Positive<int>());
+    z.fSpeed = ReadNumber(o, "fSpeed", Positive<float>());
+    z.fDamage = ReadNumber(o, "fDamage", AtLeast(0.0f));
+    z.fReloadAttackTime = ReadNumber(o, "fReloadAttackTime", Positive<float>());
+    z.fBienThien = ReadNumber(o, "fBienThien", AtLeast(0.0f));
+    z.fDistanceBaseHp = ReadNumber(o, "fDistanceBaseHp", Positive<float>());
     o.Finish();
     return z;
 }
@@ -114,11 +143,11 @@ LevelData::Zombie AssetReader::ReadLevelZombie(const ContentNode& node) {
     LevelData::Zombie z;
     z.ZOMBIE = o["ZOMBIE"].Enum<ZOMBIE>();
     z.eHat = o["eHat"].Enum<HAT_OF_ZOMBIE>();
-    z.fPercent_HasHat = ReadProbability(o, "fPercent_HasHat");
+    z.fPercent_HasHat = ReadNumber(o, "fPercent_HasHat", kProbability);
     z.eWeapon = o["eWeapon"].Enum<WEAPON_OF_ZOMBIE>();
-    z.fPercent_HasWeapon = ReadProbability(o, "fPercent_HasWeapon");
+    z.fPercent_HasWeapon = ReadNumber(o, "fPercent_HasWeapon", kProbability);
     z.eShield = o["eShield"].Enum<SHIELD_OF_ZOMBIE>();
-    z.fPercent_HasShield = ReadProbability(o, "fPercent_HasShield");
+    z.fPercent_HasShield = ReadNumber(o, "fPercent_HasShield", kProbability);
     o.Finish();
     return z;
 }
@@ -128,10 +157,7 @@ LevelData AssetReader::ReadLevelData(const ContentNode& node) {
     LevelData l;
     l.sprBackgroundFrame = o["sprBackgroundFrame"].SpriteName();
     l.sprBackground = o["sprBackground"].SpriteName();
-    {
-        const ContentNode n = o["iTotalWave"];
-        l.iTotalWave = n.Between(n.Int(), 0, 50);
-    }
+    l.iTotalWave = ReadNumber(o, "iTotalWave", Between(0, 50));
     l.prefabBoss = o["prefabBoss"].String();
     {
         const ContentNode list = o["LIST_ZOMBIE_IN_LEVEL"];
@@ -147,10 +173,7 @@ LevelData AssetReader::ReadLevelData(const ContentNode& node) {
             l.LIST_ZOMBIE_IN_LEVEL.push_back(z);
         }
     }
-    {
-        const ContentNode n = o["iConfigSpecialStatus"];
-        l.iConfigSpecialStatus = n.Between(n.Float(), 0.0f, 100.0f);
-    }
+    l.iConfigSpecialStatus = ReadNumber(o, "iConfigSpecialStatus", Between(0.0f, 100.0f));
     o.Finish();
     return l;
 }
@@ -163,16 +186,9 @@ GunData AssetReader::ReadGunData(const ContentNode& node) {
         g.ORIGINAL_DATA.eWeapon = d["eWeapon"].Enum<WEAPON>();
         g.ORIGINAL_DATA.eLevel = d["eLevel"].Enum<ITEM_LEVEL>();
         g.ORIGINAL_DATA.bUnlocked = d["bUnlocked"].Bool();
-        {
-            const ContentNode n = d["bEquiped"];
-            g.ORIGINAL_DATA.bEquiped = n.Bool();
-            if (g.ORIGINAL_DATA.bEquiped && !g.ORIGINAL_DATA.bUnlocked) n.Fail("a locked weapon cannot start equipped");
-        }
-        g.ORIGINAL_DATA.iCurrentAmmo = ReadIntAtLeast(d, "iCurrentAmmo", 0);
-        {
-            const ContentNode n = d["iCurrentAmmoInMagazin"];
-            g.ORIGINAL_DATA.iCurrentAmmoInMagazin = n.AtLeast(n.Int(), 0);
-        }
+        g.ORIGINAL_DATA.bEquiped = ReadStartEquipped(d, g.ORIGINAL_DATA.bUnlocked, "weapon");
+        g.ORIGINAL_DATA.iCurrentAmmo = ReadNumber(d, "iCurrentAmmo", AtLeast(0));
+        g.ORIGINAL_DATA.iCurrentAmmoInMagazin = ReadNumber(d, "iCurrentAmmoInMagazin", AtLeast(0));
         g.ORIGINAL_DATA.bIsDefaultGun = d["bIsDefaultGun"].Bool();
         d.Finish();
     }
@@ -194,18 +210,18 @@ GunData AssetReader::ReadGunData(const ContentNode& node) {
         const ContentNode x = n.At(0), y = n.At(1);
         g.vScaleOfBullet = Vec2(x.Positive(x.Float()), y.Positive(y.Float()));
     }
-    g.fRangeOfBullet = ReadPositiveFloat(o, "fRangeOfBullet");
-    g.fTimeloadOrBullet = ReadPositiveFloat(o, "fTimeloadOrBullet");
-    g.LIST_DAMAGE = ReadIntList(o, "LIST_DAMAGE", GunData::kDamageLevels, 1, true);
-    g.iBulletInEachGroup = ReadIntAtLeast(o, "iBulletInEachGroup", 0);
-    g.iMaxAmmo = ReadPositiveInt(o, "iMaxAmmo");
-    g.iAmmoToBuy = ReadPositiveInt(o, "iAmmoToBuy");
-    g.iAmmoInMagazine = ReadPositiveInt(o, "iAmmoInMagazine");
-    g.iPriceToBuyAmmo = ReadIntAtLeast(o, "iPriceToBuyAmmo", 0);
+    g.fRangeOfBullet = ReadNumber(o, "fRangeOfBullet", Positive<float>());
+    g.fTimeloadOrBullet = ReadNumber(o, "fTimeloadOrBullet", Positive<float>());
+    g.LIST_DAMAGE = ReadIntList(o, "LIST_DAMAGE", GunData::kDamageLevels, Positive<int>(), true);
+    g.iBulletInEachGroup = ReadNumber(o, "iBulletInEachGroup", AtLeast(0));
+    g.iMaxAmmo = ReadNumber(o, "iMaxAmmo", Positive<int>());
+    g.iAmmoToBuy = ReadNumber(o, "iAmmoToBuy", Positive<int>());
+    g.iAmmoInMagazine = ReadNumber(o, "iAmmoInMagazine", Positive<int>());
+    g.iPriceToBuyAmmo = ReadNumber(o, "iPriceToBuyAmmo", AtLeast(0));
     g.bIsOnlyCoinUnlock = o["bIsOnlyCoinUnlock"].Bool();
-    g.iLevelToUnlock = ReadIntAtLeast(o, "iLevelToUnlock", 0);
-    g.iPriceToUnlock = ReadIntAtLeast(o, "iPriceToUnlock", 0);
-    g.LIST_UPGRADE_PRICE = ReadIntList(o, "LIST_UPGRADE_PRICE", GunData::kUpgradeSteps, 0, false);
+    g.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", AtLeast(0));
+    g.iPriceToUnlock = ReadNumber(o, "iPriceToUnlock", AtLeast(0));
+    g.LIST_UPGRADE_PRICE = ReadIntList(o, "LIST_UPGRADE_PRICE", GunData::kUpgradeSteps, AtLeast(0), false);
     o.Finish();
     // Checked once both sides are read: the stock cannot start above what the shop lets it hold.
     if (g.ORIGINAL_DATA.iCurrentAmmo > g.iMaxAmmo)
@@ -224,20 +240,16 @@ DefenseData AssetReader::ReadDefenseData(const ContentNode& node) {
         d.ORIGINAL_DATA.eLevel = s["eLevel"].Enum<ITEM_LEVEL>();
         d.ORIGINAL_DATA.bDefault = s["bDefault"].Bool();
         d.ORIGINAL_DATA.bUnlocked = s["bUnlocked"].Bool();
-        {
-            const ContentNode n = s["bEquiped"];
-            d.ORIGINAL_DATA.bEquiped = n.Bool();
-            if (d.ORIGINAL_DATA.bEquiped && !d.ORIGINAL_DATA.bUnlocked) n.Fail("a locked defense cannot start equipped");
-        }
+        d.ORIGINAL_DATA.bEquiped = ReadStartEquipped(s, d.ORIGINAL_DATA.bUnlocked, "defense");
         s.Finish();
     }
     d.strName = o["strName"].NonEmptyString();
     d.bjPrefab = o["bjPrefab"].NonEmptyString();
     d.sprIcon = o["sprIcon"].SpriteName();
-    d.iBaseDefense = ReadPositiveInt(o, "iBaseDefense");
+    d.iBaseDefense = ReadNumber(o, "iBaseDefense", Positive<int>());
     d.bIsOnlyCoinUnlock = o["bIsOnlyCoinUnlock"].Bool();
-    d.iLevelToUnlock = ReadIntAtLeast(o, "iLevelToUnlock", 0);
-    d.iPriteToUnlock = ReadIntAtLeast(o, "iPriteToUnlock", 0);
+    d.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", AtLeast(0));
+    d.iPriteToUnlock = ReadNumber(o, "iPriteToUnlock", AtLeast(0));
     o.Finish();
     return d;
 }
@@ -250,17 +262,17 @@ SupportData AssetReader::ReadSupportData(const ContentNode& node) {
         ContentObject d(startValue);
         s.ORIGINAL_DATA._support = d["_support"].Enum<SUPPORT>();
         startValue = d["iCurrentValue"];
-        s.ORIGINAL_DATA.iCurrentValue = startValue.AtLeast(startValue.Int(), 0);
+        s.ORIGINAL_DATA.iCurrentValue = AtLeast(0).Check(startValue, startValue.Int());
         d.Finish();
     }
     s.strName = o["strName"].NonEmptyString();
     s.strContent = o["strContent"].NonEmptyString();
-    s.iPrice = ReadIntAtLeast(o, "iPrice", 0);
+    s.iPrice = ReadNumber(o, "iPrice", AtLeast(0));
     s.sprIcon = o["sprIcon"].SpriteName();
-    s.iMaxValue = ReadPositiveInt(o, "iMaxValue");
-    s.fEffectTime = ReadFloatAtLeast(o, "fEffectTime", 0.0f);
-    s.fRange = ReadPositiveFloat(o, "fRange");
-    s.iDamage = ReadIntAtLeast(o, "iDamage", 0);
+    s.iMaxValue = ReadNumber(o, "iMaxValue", Positive<int>());
+    s.fEffectTime = ReadNumber(o, "fEffectTime", AtLeast(0.0f));
+    s.fRange = ReadNumber(o, "fRange", Positive<float>());
+    s.iDamage = ReadNumber(o, "iDamage", AtLeast(0));
     o.Finish();
     if (s.ORIGINAL_DATA.iCurrentValue > s.iMaxValue)
         startValue.Fail("must not exceed iMaxValue " + std::to_string(s.iMaxValue) + ", got " +
@@ -277,7 +289,7 @@ UpgradeData AssetReader::ReadUpgradeData(const ContentNode& node) {
         u.ORIGINAL_DATA.bEquiped = d["bEquiped"].Bool();
         d.Finish();
     }
-    u.iStar = ReadPositiveInt(o, "iStar");
+    u.iStar = ReadNumber(o, "iStar", Positive<int>());
     u.strName = o["strName"].NonEmptyString();
     u.strContent = o["strContent"].NonEmptyString();
     u.sprIcon = o["sprIcon"].SpriteName();
@@ -291,7 +303,7 @@ RewardData AssetReader::ReadRewardData(const ContentNode& node) {
     RewardData r;
     r.eReward = o["eReward"].Enum<REWARD>();
     r.sprIcon = o["sprIcon"].SpriteName();
-    r.iValue = ReadIntAtLeast(o, "iValue", 0);
+    r.iValue = ReadNumber(o, "iValue", AtLeast(0));
     r.strContent = o["strContent"].String();
     o.Finish();
     return r;
@@ -303,9 +315,9 @@ ShopData AssetReader::ReadShopData(const ContentNode& node) {
     s.eKindOfIap = o["eKindOfIap"].Enum<KIND_OF_IAP>();
     s.strProductName = o["strProductName"].NonEmptyString();
     s.strIdOfStore = o["strIdOfStore"].NonEmptyString();
-    s.fPriceDollar = ReadPositiveFloat(o, "fPriceDollar");
-    s.iValueToAdd = ReadPositiveInt(o, "iValueToAdd");
-    s.iPrecentSale = ReadIntAtLeast(o, "iPrecentSale", 0);
+    s.fPriceDollar = ReadNumber(o, "fPriceDollar", Positive<float>());
+    s.iValueToAdd = ReadNumber(o, "iValueToAdd", Positive<int>());
+    s.iPrecentSale = ReadNumber(o, "iPrecentSale", AtLeast(0));
     o.Finish();
     return s;
 }

@@ -50,17 +50,13 @@ int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
 bool DefenseData::bUNLOCKED() const { return m_Data && m_Data->bUnlocked; }
 
 void DefenseData::bUNLOCKED(bool _value) {
-    if (!m_Data) return;
-    if (!m_Data->bUnlocked && _value) UnlockReward::Show(UnlockReward::ForDefense(m_Data->eDefense));
-    m_Data->bUnlocked = _value;
+    if (m_Data) UnlockReward::SetUnlocked(m_Data->bUnlocked, _value, UnlockReward::ForDefense(m_Data->eDefense));
 }
 
 void DefenseData::CheckUnlockWithLevel() {
-    TheDataManager* dm = TheDataManager::Instance;
-    if (!dm || bUNLOCKED() || bIsOnlyCoinUnlock) return;
-    if (dm->thisPlayerData.GetTotalPlayerLevel() < iLevelToUnlock) return;
+    if (!UnlockReward::DueByLevel(bUNLOCKED(), bIsOnlyCoinUnlock, iLevelToUnlock)) return;
     bUNLOCKED(true);
-    dm->SaveDataPlayer();
+    TheDataManager::Instance->SaveDataPlayer();
 }
 
 }  // namespace lb

@@ -52,17 +52,13 @@ int GunData::GetDamage(ITEM_LEVEL _level) const {
 bool GunData::bUNLOCKED() const { return m_data && m_data->bUnlocked; }
 
 void GunData::bUNLOCKED(bool _value) {
-    if (!m_data) return;
-    if (!m_data->bUnlocked && _value) UnlockReward::Show(UnlockReward::ForWeapon(m_data->eWeapon));
-    m_data->bUnlocked = _value;
+    if (m_data) UnlockReward::SetUnlocked(m_data->bUnlocked, _value, UnlockReward::ForWeapon(m_data->eWeapon));
 }
 
 void GunData::CheckUnlockWithLevel() {
-    TheDataManager* dm = TheDataManager::Instance;
-    if (!dm || bUNLOCKED() || bIsOnlyCoinUnlock) return;
-    if (dm->thisPlayerData.GetTotalPlayerLevel() < iLevelToUnlock) return;
+    if (!UnlockReward::DueByLevel(bUNLOCKED(), bIsOnlyCoinUnlock, iLevelToUnlock)) return;
     bUNLOCKED(true);
-    dm->SaveDataPlayer();
+    TheDataManager::Instance->SaveDataPlayer();
 }
 
 }  // namespace lb

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <tuple>
 
 namespace lb {
 
@@ -117,11 +118,137 @@ void EachFirstChild(pugi::xml_node parent, F&& field) {
     }
 }
 
-template <class T, class F>
-void ReadList(pugi::xml_node list, const char* itemName, EntryList<T>& out, F&& readItem) {
+// ---- the layout -----------------------------------------------------------------------------
+
+// One element of a record struct: its name and the member it holds.
+template <class S, class T>
+struct Field {
+    const char* name;
+    T S::*member;
+};
+
+template <class S, class T>
+constexpr Field<S, T> F(const char* name, T S::*member) {
+    return {name, member};
+}
+
+// The elements of each struct in document order; the same table writes and reads them. A list
+// item is named after its struct, and a failure inside it says "<item>/<field>".
+template <class S>
+struct Layout;
+
+template <>
+struct Layout<WeData> {
+    static constexpr const char* kItem = "WeData";
+    static constexpr auto kFields = std::make_tuple(
+        F("eWeapon", &WeData::eWeapon), F("eLevel", &WeData::eLevel), F("bUnlocked", &WeData::bUnlocked),
+        F("bEquiped", &WeData::bEquiped), F("iCurrentAmmo", &WeData::iCurrentAmmo),
+        F("iCurrentAmmoInMagazin", &WeData::iCurrentAmmoInMagazin), F("bIsDefaultGun", &WeData::bIsDefaultGun));
+};
+
+template <>
+struct Layout<DeData> {
+    static constexpr const char* kItem = "DeData";
+    static constexpr auto kFields =
+        std::make_tuple(F("eDefense", &DeData::eDefense), F("eLevel", &DeData::eLevel), F("bDefault", &DeData::bDefault),
+                        F("bUnlocked", &DeData::bUnlocked), F("bEquiped", &DeData::bEquiped));
+};
+
+template <>
+struct Layout<Updata> {
+    static constexpr const char* kItem = "Updata";
+    static constexpr auto kFields = std::make_tuple(F("eUpgrade", &Updata::eUpgrade), F("bEquiped", &Updata::bEquiped));
+};
+
+template <>
+struct Layout<SuData> {
+    static constexpr const char* kItem = "SuData";
+    static constexpr auto kFields =
+        std::make_tuple(F("_support", &SuData::_support), F("iCurrentValue", &SuData::iCurrentValue));
+};
+
+template <>
+struct Layout<ThePlayerData> {
+    static constexpr const char* kItem = kRoot;
+    static constexpr auto kFields = std::make_tuple(
+        F("CURRENT_DIFFICUFT", &ThePlayerData::CURRENT_DIFFICUFT), F("bFirstGame", &ThePlayerData::bFirstGame),
+        F("iCurrentLevel", &ThePlayerData::iCurrentLevel), F("iGem", &ThePlayerData::iGem),
+        F("LIST_STAR", &ThePlayerData::LIST_STAR), F("LIST_WEAPON", &ThePlayerData::LIST_WEAPON),
+        F("LIST_DEFENSE", &ThePlayerData::LIST_DEFENSE), F("LIST_UPGRADE", &ThePlayerData::LIST_UPGRADE),
+        F("LIST_SUPPORT", &ThePlayerData::LIST_SUPPORT), F("iCurrentDay", &ThePlayerData::iCurrentDay),
+        F("iCheckInDay", &ThePlayerData::iCheckInDay), F("iCheckInMonth", &ThePlayerData::iCheckInMonth),
+        F("iCheckInYear", &ThePlayerData::iCheckInYear));
+};
+
+template <class S>
+concept Record = requires { Layout<S>::kFields; };
+
+template <class L>
+concept List = requires(L& list, typename L::value_type item) { list.push_back(item); };
+
+template <class T>
+constexpr const char* ItemName() {
+    if constexpr (Record<T>)
+        return Layout<T>::kItem;
+    else
+        return "int";
+}
+
+// ---- writing and reading structs and lists ----------------------------------------------------
+
+template <Record S>
+void PutFields(pugi::xml_node node, const S& s);
+template <List L>
+void Put(pugi::xml_node parent, const char* name, const L& list);
+template <Record S>
+void GetFields(Reader& r, const std::string& prefix, pugi::xml_node node, S& s);
+template <List L>
+void Get(Reader& r, const std::string& where, pugi::xml_node list, L& out);
+
+template <Record S>
+void Put(pugi::xml_node parent, const char* name, const S& s) {
+    PutFields(parent.append_child(name), s);
+}
+
+template <Record S>
+void PutFields(pugi::xml_node node, const S& s) {
+    std::apply([&](const auto&... field) { (Put(node, field.name, s.*field.member), ...); }, Layout<S>::kFields);
+}
+
+// Empty lists stay as a self-closed element.
+template <List L>
+void Put(pugi::xml_node parent, const char* name, const L& list) {
+    pugi::xml_node node = parent.append_child(name);
+    for (const auto& item : list) Put(node, ItemName<typename L::value_type>(), item);
+}
+
+// A list item's fields are named after the item alone, whatever list holds it.
+template <Record S>
+void Get(Reader& r, const std::string&, pugi::xml_node node, S& s) {
+    GetFields(r, std::string(Layout<S>::kItem) + "/", node, s);
+}
+
+template <Record S>
+void GetFields(Reader& r, const std::string& prefix, pugi::xml_node node, S& s) {
+    EachFirstChild(node, [&](std::string_view name, pugi::xml_node child) {
+        const std::string where = prefix + std::string(name);
+        std::apply(
+            [&](const auto&... field) {
+                ((name == field.name && (Get(r, where, child, s.*field.member), true)) || ...);
+            },
+            Layout<S>::kFields);
+    });
+}
+
+// Items are appended in document order, a failed one with what it held before.
+template <List L>
+void Get(Reader& r, const std::string& where, pugi::xml_node list, L& out) {
+    using T = typename L::value_type;
+    const char* itemName = ItemName<T>();
+    const std::string at = where + "/" + itemName;
     for (pugi::xml_node item = list.child(itemName); item; item = item.next_sibling(itemName)) {
-        T entry;
-        readItem(item, entry);
+        T entry{};
+        Get(r, at, item, entry);
         out.push_back(entry);
     }
 }
@@ -137,48 +264,7 @@ std::string PlayerDataXml::Write(const ThePlayerData& d) {
     root.append_attribute("xmlns:xsi") = kXsi;
     root.append_attribute("xmlns:xsd") = kXsd;
 
-    Put(root, "CURRENT_DIFFICUFT", d.CURRENT_DIFFICUFT);
-    Put(root, "bFirstGame", d.bFirstGame);
-    Put(root, "iCurrentLevel", d.iCurrentLevel);
-    Put(root, "iGem", d.iGem);
-    pugi::xml_node stars = root.append_child("LIST_STAR");
-    for (const int s : d.LIST_STAR) Put(stars, "int", s);
-    pugi::xml_node weapons = root.append_child("LIST_WEAPON");
-    for (const WeData& w : d.LIST_WEAPON) {
-        pugi::xml_node n = weapons.append_child("WeData");
-        Put(n, "eWeapon", w.eWeapon);
-        Put(n, "eLevel", w.eLevel);
-        Put(n, "bUnlocked", w.bUnlocked);
-        Put(n, "bEquiped", w.bEquiped);
-        Put(n, "iCurrentAmmo", w.iCurrentAmmo);
-        Put(n, "iCurrentAmmoInMagazin", w.iCurrentAmmoInMagazin);
-        Put(n, "bIsDefaultGun", w.bIsDefaultGun);
-    }
-    pugi::xml_node defenses = root.append_child("LIST_DEFENSE");
-    for (const DeData& e : d.LIST_DEFENSE) {
-        pugi::xml_node n = defenses.append_child("DeData");
-        Put(n, "eDefense", e.eDefense);
-        Put(n, "eLevel", e.eLevel);
-        Put(n, "bDefault", e.bDefault);
-        Put(n, "bUnlocked", e.bUnlocked);
-        Put(n, "bEquiped", e.bEquiped);
-    }
-    pugi::xml_node upgrades = root.append_child("LIST_UPGRADE");
-    for (const Updata& u : d.LIST_UPGRADE) {
-        pugi::xml_node n = upgrades.append_child("Updata");
-        Put(n, "eUpgrade", u.eUpgrade);
-        Put(n, "bEquiped", u.bEquiped);
-    }
-    pugi::xml_node supports = root.append_child("LIST_SUPPORT");
-    for (const SuData& s : d.LIST_SUPPORT) {
-        pugi::xml_node n = supports.append_child("SuData");
-        Put(n, "_support", s._support);
-        Put(n, "iCurrentValue", s.iCurrentValue);
-    }
-    Put(root, "iCurrentDay", d.iCurrentDay);
-    Put(root, "iCheckInDay", d.iCheckInDay);
-    Put(root, "iCheckInMonth", d.iCheckInMonth);
-    Put(root, "iCheckInYear", d.iCheckInYear);
+    PutFields(root, d);
 
     std::string out;
     out.reserve(4096);
@@ -204,64 +290,7 @@ PlayerDataXml::ReadResult PlayerDataXml::Read(std::string_view xml) {
 
     ThePlayerData d;
     Reader r;
-    EachFirstChild(root, [&](std::string_view name, pugi::xml_node n) {
-        const std::string where(name);
-        if (name == "CURRENT_DIFFICUFT") Get(r, where, n, d.CURRENT_DIFFICUFT);
-        else if (name == "bFirstGame") Get(r, where, n, d.bFirstGame);
-        else if (name == "iCurrentLevel") Get(r, where, n, d.iCurrentLevel);
-        else if (name == "iGem") Get(r, where, n, d.iGem);
-        else if (name == "iCurrentDay") Get(r, where, n, d.iCurrentDay);
-        else if (name == "iCheckInDay") Get(r, where, n, d.iCheckInDay);
-        else if (name == "iCheckInMonth") Get(r, where, n, d.iCheckInMonth);
-        else if (name == "iCheckInYear") Get(r, where, n, d.iCheckInYear);
-        else if (name == "LIST_STAR") {
-            for (pugi::xml_node s = n.child("int"); s; s = s.next_sibling("int")) {
-                int v = 0;
-                Get(r, "LIST_STAR/int", s, v);
-                d.LIST_STAR.push_back(v);
-            }
-        } else if (name == "LIST_WEAPON") {
-            ReadList(n, "WeData", d.LIST_WEAPON, [&](pugi::xml_node item, WeData& w) {
-                EachFirstChild(item, [&](std::string_view f, pugi::xml_node v) {
-                    const std::string at = "WeData/" + std::string(f);
-                    if (f == "eWeapon") Get(r, at, v, w.eWeapon);
-                    else if (f == "eLevel") Get(r, at, v, w.eLevel);
-                    else if (f == "bUnlocked") Get(r, at, v, w.bUnlocked);
-                    else if (f == "bEquiped") Get(r, at, v, w.bEquiped);
-                    else if (f == "iCurrentAmmo") Get(r, at, v, w.iCurrentAmmo);
-                    else if (f == "iCurrentAmmoInMagazin") Get(r, at, v, w.iCurrentAmmoInMagazin);
-                    else if (f == "bIsDefaultGun") Get(r, at, v, w.bIsDefaultGun);
-                });
-            });
-        } else if (name == "LIST_DEFENSE") {
-            ReadList(n, "DeData", d.LIST_DEFENSE, [&](pugi::xml_node item, DeData& e) {
-                EachFirstChild(item, [&](std::string_view f, pugi::xml_node v) {
-                    const std::string at = "DeData/" + std::string(f);
-                    if (f == "eDefense") Get(r, at, v, e.eDefense);
-                    else if (f == "eLevel") Get(r, at, v, e.eLevel);
-                    else if (f == "bDefault") Get(r, at, v, e.bDefault);
-                    else if (f == "bUnlocked") Get(r, at, v, e.bUnlocked);
-                    else if (f == "bEquiped") Get(r, at, v, e.bEquiped);
-                });
-            });
-        } else if (name == "LIST_UPGRADE") {
-            ReadList(n, "Updata", d.LIST_UPGRADE, [&](pugi::xml_node item, Updata& u) {
-                EachFirstChild(item, [&](std::string_view f, pugi::xml_node v) {
-                    const std::string at = "Updata/" + std::string(f);
-                    if (f == "eUpgrade") Get(r, at, v, u.eUpgrade);
-                    else if (f == "bEquiped") Get(r, at, v, u.bEquiped);
-                });
-            });
-        } else if (name == "LIST_SUPPORT") {
-            ReadList(n, "SuData", d.LIST_SUPPORT, [&](pugi::xml_node item, SuData& s) {
-                EachFirstChild(item, [&](std::string_view f, pugi::xml_node v) {
-                    const std::string at = "SuData/" + std::string(f);
-                    if (f == "_support") Get(r, at, v, s._support);
-                    else if (f == "iCurrentValue") Get(r, at, v, s.iCurrentValue);
-                });
-            });
-        }
-    });
+    GetFields(r, "", root, d);
     if (!r.ok()) {
         result.error = r.error;
         return result;

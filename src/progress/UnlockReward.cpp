@@ -35,4 +35,14 @@ void UnlockReward::Show(std::optional<REWARD> _reward) {
     showPopup(reward);
 }
 
+void UnlockReward::SetUnlocked(bool& _unlocked, bool _value, std::optional<REWARD> _reward) {
+    if (!_unlocked && _value) Show(_reward);
+    _unlocked = _value;
+}
+
+bool UnlockReward::DueByLevel(bool _owned, bool _onlyCoin, int _levelToUnlock) {
+    const TheDataManager* dm = TheDataManager::Instance;
+    return dm && !_owned && !_onlyCoin && dm->thisPlayerData.GetTotalPlayerLevel() >= _levelToUnlock;
+}
+
 }  // namespace lb

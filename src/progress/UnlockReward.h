@@ -1,6 +1,7 @@
 #pragma once
-// The reward shown when a weapon or defense becomes unlocked. The popup belongs to the screens,
-// which sit above this layer, so they install the hook that shows it at start-up.
+// Unlocking a weapon or defense: the reward shown when it becomes owned, and the rule that
+// unlocks it by levels won. The popup belongs to the screens, which sit above this layer, so
+// they install the hook that shows it at start-up.
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,12 @@ public:
     static std::optional<REWARD> ForDefense(DEFENSE _defense);
     // Looks the reward up in TheDataManager and hands it to the popup hook.
     static void Show(std::optional<REWARD> _reward);
+
+    // Sets an item's owned flag; switching it on for a locked item first shows `_reward`.
+    static void SetUnlocked(bool& _unlocked, bool _value, std::optional<REWARD> _reward);
+    // Whether an item unlocks by levels won now: it is not owned, not gem-only, and the
+    // player's levels won reach `_levelToUnlock`. False without a data manager.
+    static bool DueByLevel(bool _owned, bool _onlyCoin, int _levelToUnlock);
 };
 
 }  // namespace lb
