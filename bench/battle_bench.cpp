@@ -40,10 +40,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/RenderLoaders.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
@@ -54,6 +52,7 @@
 #include "progress/WeData.h"
 #include "progress/ZombieData.h"
 #include "support/CountingNew.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -92,14 +91,7 @@ BattleGoals& Goals() {
 class BattleWorld {
 public:
     explicit BattleWorld(const char* name) {
-        Engine::Get().Reset();
-        Engine::Get().SetBackend(&backend);
-        Time::SetTimeScale(1);
-        TheEventManager::ClearAll();
-        Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? fs::path(assets) : fs::path(BENCH_ASSET_DIR));
-        InstallRenderLoaders();
+        lb::test::OpenHeadlessEngine(backend, BENCH_ASSET_DIR);
         AudioClip::InstallLoader();  // real clips, as in the game: a missing clip would log every shot
         root = fs::temp_directory_path() / ("lb_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
         fs::remove_all(root);

@@ -3,7 +3,6 @@
 // assets, the shipped definitions, a fresh record with its upgrade and weapon registries, a
 // stand-in controller that is playing, and a pool manager of chosen pools. Each side adds its
 // own content on top (WeaponFixture.h, ZombieFixture.h).
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -15,7 +14,6 @@
 #include "core/TheEventManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/RenderLoaders.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -24,6 +22,7 @@
 #include "progress/TheDataManager.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
+#include "support/HeadlessEngine.h"
 
 namespace lb::test {
 
@@ -43,16 +42,7 @@ protected:
     }
 
     // A clean engine on the backend, reading the baked assets with the render loaders in place.
-    void OpenEngine() {
-        Engine::Get().Reset();
-        Engine::Get().SetBackend(&backend);
-        Time::SetTimeScale(1);
-        TheEventManager::ClearAll();
-        Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
-        InstallRenderLoaders();
-    }
+    void OpenEngine() { OpenHeadlessEngine(backend, "assets"); }
 
     // The shipped definitions, registered; a fatal failure when they do not load.
     void LoadDefinitions() {
