@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Boot.h"
+#include "content/services/ServiceManagers.h"
 #include "core/TheEventManager.h"
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"
@@ -86,6 +88,13 @@ protected:
             return r.definitions;
         }();
         return defs;
+    }
+
+    // The boot's registry of managers lives as long as the binary: a test that registered the
+    // service managers takes them out again, so later tests boot without them.
+    static void ForgetServiceManagers() {
+        for (const char* name : {kAdsManagerObject, kPurchaseManagerObject, kGameServicesObject, kShareManagerObject})
+            RegisterPersistentManager(name, nullptr);
     }
 
     void Frames(int n) {
