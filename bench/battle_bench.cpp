@@ -1,13 +1,13 @@
 // Two battle benchmarks on the real battle scene, headless:
 //  - a stress battle: 300 live zombies of mixed kinds (walkers, flyers, a boss), a held touch
 //    firing the minigun and a support landing every second; the median cost of one frame and
-//    the heap allocations per frame after warm-up (counted by the operator new below);
+//    the heap allocations per frame after warm-up (counted by the shared counting operator new;
+//    LB_BENCH_TRACE=1 prints the call stack of each one to stderr);
 //  - a whole 10-wave level played by the autoplay bot: simulated seconds per wall second.
 // Goals: no allocation per frame in steady play; a frame within 1 % of a 60 fps frame
 // (167 µs); the bot's level at least 300 times faster than real time.
 #include <benchmark/benchmark.h>
 
-#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "app/BattleDriver.h"
@@ -41,10 +40,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/RenderLoaders.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
@@ -54,51 +51,8 @@
 #include "progress/TheWeaponManager.h"
 #include "progress/WeData.h"
 #include "progress/ZombieData.h"
-
-// ---- counting allocations in this binary ----------------------------------------------------
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-bool g_tracing = false;  // inside a trace: backtrace() may allocate once
-
-// LB_BENCH_TRACE=1 prints the call stack of every counted allocation to stderr (resolve the
-// offsets with addr2line -f -C -e lb_bench).
-void TraceAllocation(std::size_t n) {
-    static const bool wanted = std::getenv("LB_BENCH_TRACE") != nullptr;
-    if (!wanted || g_tracing) return;
-    g_tracing = true;
-    void* frames[24];
-    const int depth = backtrace(frames, 24);
-    dprintf(2, "--- allocation of %zu bytes\n", n);
-    backtrace_symbols_fd(frames, depth, 2);
-    g_tracing = false;
-}
-
-void* Allocate(std::size_t n) {
-    if (g_counting) {
-        ++g_allocations;
-        TraceAllocation(n);
-    }
-    return std::malloc(n ? n : 1);
-}
-void* AllocateOrThrow(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t n) { return AllocateOrThrow(n); }
-__attribute__((noinline)) void* operator new[](std::size_t n) { return AllocateOrThrow(n); }
-__attribute__((noinline)) void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-__attribute__((noinline)) void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/CountingNew.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -137,14 +91,7 @@ BattleGoals& Goals() {
 class BattleWorld {
 public:
     explicit BattleWorld(const char* name) {
-        Engine::Get().Reset();
-        Engine::Get().SetBackend(&backend);
-        Time::SetTimeScale(1);
-        TheEventManager::ClearAll();
-        Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? fs::path(assets) : fs::path(BENCH_ASSET_DIR));
-        InstallRenderLoaders();
+        lb::test::OpenHeadlessEngine(backend, BENCH_ASSET_DIR);
         AudioClip::InstallLoader();  // real clips, as in the game: a missing clip would log every shot
         root = fs::temp_directory_path() / ("lb_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -210,6 +157,8 @@ Zombie* Spawn(TheZombieManager* manager, ZombieData* data, Vec2 pos) {
 
 void BM_StressBattle(benchmark::State& state) {
     Log::SetVerbose(false);
+    // Resolve the printed offsets with addr2line -f -C -e lb_bench.
+    lb::test::TraceCountedAllocations(std::getenv("LB_BENCH_TRACE") != nullptr);
     BattleWorld world("stress");
     world.StrongLoadout();
     world.StartBattle(1);
@@ -279,13 +228,11 @@ void BM_StressBattle(benchmark::State& state) {
     long allocations = 0;
     int frames = 0, allocatingFrames = 0;
     for (auto _ : state) {
-        const long before = g_allocations;
-        g_counting = true;
+        lb::test::StartCountingAllocations();
         const auto t0 = std::chrono::steady_clock::now();
         step();
         const auto t1 = std::chrono::steady_clock::now();
-        g_counting = false;
-        const long made = g_allocations - before;
+        const long made = lb::test::StopCountingAllocations();
         allocations += made;
         allocatingFrames += made > 0;
         ++frames;

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "app/DemoScene.h"
 #include "platform/Animator.h"
@@ -17,34 +16,7 @@
 #include "platform/Rig.h"
 #include "platform/TextLabel.h"
 #include "platform/headless/HeadlessBackend.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-// Every form of new and delete, so that nothing pairs a replaced one with the library's.
-__attribute__((noinline)) void* operator new(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-__attribute__((noinline)) void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace lb::test {
 namespace {
@@ -108,11 +80,10 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     }
     for (int i = 0; i < 10; ++i) Engine::Get().RunFrame();  // warm: lists reach their size
 
-    g_allocations = 0;
-    g_counting = true;
+    StartCountingAllocations();
     for (int i = 0; i < 30; ++i) Engine::Get().RunFrame();
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
+    const long allocations = StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GE(device.quads, 100);  // at least the labels and lines (sprites need baked atlases)
 
     Engine::Get().Reset();

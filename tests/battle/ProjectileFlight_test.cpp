@@ -38,6 +38,14 @@ protected:
         obj->SetActive(true);
         return rocket;
     }
+    // The one landing so far, with these values.
+    void ExpectOneLanding(WEAPON weapon, Vec2 pos, float range, int damage) {
+        ASSERT_EQ(landings.size(), 1u);
+        EXPECT_EQ(landings[0].weapon, weapon);
+        EXPECT_EQ(landings[0].pos, pos);
+        EXPECT_FLOAT_EQ(landings[0].range, range);
+        EXPECT_EQ(landings[0].damage, damage);
+    }
 };
 
 // Speed 10, five units away: it lands after about half a second, once, on its target.
@@ -51,11 +59,7 @@ TEST_F(ProjectileTest, ABulletFliesAtItsSpeedAndLandsOnceOnItsTarget) {
     EXPECT_TRUE(landings.empty());
     EXPECT_GT(obj->transform.position().x, 4.4f);
     Frames(4);
-    ASSERT_EQ(landings.size(), 1u);
-    EXPECT_EQ(landings[0].weapon, WEAPON::m16);
-    EXPECT_EQ(landings[0].pos, (Vec2{5, 0}));
-    EXPECT_FLOAT_EQ(landings[0].range, 1.5f);
-    EXPECT_EQ(landings[0].damage, 40);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneLanding(WEAPON::m16, {5, 0}, 1.5f, 40));
     EXPECT_FALSE(obj->activeSelf());
     EXPECT_EQ(obj->transform.position().xy(), (Vec2{100, 100}));
     Frames(30);
@@ -108,11 +112,7 @@ TEST_F(ProjectileTest, ARocketVisitsItsWaypointsAndExplodesOnTheLast) {
     EXPECT_EQ(rocket->vCurrentPos, (Vec2{3, 0}));
     EXPECT_TRUE(landings.empty());
     Frames(6);
-    ASSERT_EQ(landings.size(), 1u);
-    EXPECT_EQ(landings[0].weapon, WEAPON::bazoka);
-    EXPECT_EQ(landings[0].pos, (Vec2{3, 3}));
-    EXPECT_FLOAT_EQ(landings[0].range, 2.0f);
-    EXPECT_EQ(landings[0].damage, 300);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneLanding(WEAPON::bazoka, {3, 3}, 2.0f, 300));
     EXPECT_FALSE(rocket->bAllowMove);
     EXPECT_FALSE(rocket->gameObject->activeSelf());
 }

@@ -2,13 +2,12 @@
 // A bare battle for the player's side: the shipped definitions bound to a fresh record, the
 // weapon content (soldier, hands, projectiles, defenses), the pools the guns draw from, a main
 // camera, the sound manager over a recording device, and a stand-in controller that is playing.
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BareBattleFixture.h"
 #include "battle/HandOfWeapon.h"
 #include "battle/MainCode_Gameplay.h"
 #include "battle/Soldier.h"
@@ -20,18 +19,14 @@
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformSystems.h"
 #include "platform/Random.h"
-#include "platform/RenderLoaders.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingAudioDevice.h"
-#include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/GunData.h"
 #include "progress/TheDataManager.h"
@@ -40,49 +35,34 @@
 
 namespace lb::test {
 
-class WeaponBattleTest : public ::testing::Test {
+class WeaponBattleTest : public BareBattleTest {
 protected:
-    using GS = MainCode_Gameplay::GAME_STATUS;
-
     void SetUp() override {
-        Engine::Get().Reset();
         backend.SetAudioDevice(&audio);
-        Engine::Get().SetBackend(&backend);
+        OpenEngine();
         PlatformSystems::Install();
-        Time::SetTimeScale(1);
-        TheEventManager::ClearAll();
-        Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
-        InstallRenderLoaders();
         AudioClip::InstallLoader();
-        ContentLoader::Result r = ContentLoader::Load(Resources::AssetPath("data"));
-        ASSERT_TRUE(r.ok()) << r.error;
-        defs = r.definitions;
-        defs->RegisterAll();
+        LoadDefinitions();
+        if (HasFatalFailure()) return;
         RegisterWeaponContent();
         Random::Seed(11);
         Log::EnableMemorySink(true);
         Log::ClearMemory();
 
-        TheDataManager::Instance = &data;
-        upgrades.LIST_UPGRADE_IN_GAME = defs->LIST_UPGRADE_IN_GAME;
-        TheUpgradeManager::Instance = &upgrades;
-        upgrades.Init();
+        BindRecord();
         weapons.LIST_WEAPON = defs->LIST_WEAPON;
         weapons.LIST_DEFENSE = defs->LIST_DEFENSE;
-        weapons.LIST_SUPPORT = defs->LIST_SUPPORT;
-        TheWeaponManager::Instance = &weapons;
         weapons.Init();
-
-        MainCode_Gameplay::Instance = &game;
-        game.eGameStatus = GS::playing;
 
         GameObject* camObj = GameObject::Create("Main Camera");
         camObj->tag = "MainCamera";
         camera = camObj->AddComponent<Camera>();
         BuildTheSoundManager();
-        BuildPools();
+        BuildPools({{POOLING_OBJECT::bullet, kBulletTemplate, 8},
+                    {POOLING_OBJECT::bullet_of_shotgun, kShotgunBulletTemplate, 8},
+                    {POOLING_OBJECT::bullet_fire, kFireBulletTemplate, 8},
+                    {POOLING_OBJECT::bullet_of_bazoka, kRocketTemplate, 3},
+                    {POOLING_OBJECT::smock_of_bazoka, kRocketSmokeTemplate, 20}});
         TheEventManager::OnWeaponShot.Add(this, [this](GunData*) { ++shots; });
         TheEventManager::OnWeaponNoBullet.Add(this, [this](GunData*) { ++noBullet; });
         TheEventManager::OnBulletCompleted.Add(this, [this](WEAPON w, Vec2 p, float range, int dmg) {
@@ -92,35 +72,10 @@ protected:
     }
 
     void TearDown() override {
-        Engine::Get().Reset();
-        Engine::Get().SetBackend(nullptr);
-        MainCode_Gameplay::Instance = nullptr;
-        TheDataManager::Instance = nullptr;
-        TheUpgradeManager::Instance = nullptr;
-        TheWeaponManager::Instance = nullptr;
+        BareBattleTest::TearDown();
         Soldier::Instance = nullptr;
-        TheEventManager::ClearAll();
-        Resources::ClearAll();
         Log::EnableMemorySink(false);
         Time::SetTimeScale(1);
-    }
-
-    void BuildPools() {
-        Engine::BuildScope scope;
-        GameObject* obj = GameObject::Create("Pools");
-        auto* pools = obj->AddComponent<TheObjectPoolingManager>();
-        const auto add = [&](POOLING_OBJECT kind, const char* tmpl, int size) {
-            PoolingObject p;
-            p.ePoollingObject = kind;
-            p.objPrefab = Resources::LoadTemplate(tmpl);
-            p.LIST_POOL.resize(static_cast<size_t>(size));
-            pools->LIST_POOLING_OBECJT.push_back(std::move(p));
-        };
-        add(POOLING_OBJECT::bullet, kBulletTemplate, 8);
-        add(POOLING_OBJECT::bullet_of_shotgun, kShotgunBulletTemplate, 8);
-        add(POOLING_OBJECT::bullet_fire, kFireBulletTemplate, 8);
-        add(POOLING_OBJECT::bullet_of_bazoka, kRocketTemplate, 3);
-        add(POOLING_OBJECT::smock_of_bazoka, kRocketSmokeTemplate, 20);
     }
 
     GunData* Gun(WEAPON w) { return weapons.GetWeapon(w); }
@@ -144,11 +99,6 @@ protected:
     void Hold(Vec2 world) { backend.PressPointer(Screen(world)); }
     void Release() { backend.ReleasePointer(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().RunFrame();
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
     int SoundCount(const std::string& clip) const {
         int n = 0;
         for (const std::string& name : audio.EffectNames())
@@ -163,13 +113,7 @@ protected:
         int damage;
     };
 
-    HeadlessBackend backend{1280, 720};
     RecordingAudioDevice audio;
-    std::shared_ptr<Definitions> defs;
-    MainCode_Gameplay game;
-    TheDataManager data;
-    TheUpgradeManager upgrades;
-    TheWeaponManager weapons;
     Camera* camera = nullptr;
     int shots = 0;
     int noBullet = 0;

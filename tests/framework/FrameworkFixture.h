@@ -1,18 +1,24 @@
 #pragma once
 // A fresh engine on the headless backend with a recording audio device, a settings file of its
-// own, the baked assets and a fixed random seed: what a start of the game sees.
+// own, the baked assets and a fixed random seed: what a start of the game sees. Presses go
+// through the headless pointer.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "content/Boot.h"
+#include "content/services/ServiceManagers.h"
 #include "core/TheEventManager.h"
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformSystems.h"
 #include "platform/Random.h"
@@ -20,8 +26,11 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/UiRect.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingAudioDevice.h"
+#include "progress/ContentLoader.h"
+#include "progress/Definitions.h"
 
 namespace lb::test {
 
@@ -71,8 +80,50 @@ protected:
     // What the next start of the program reads back.
     void ReopenSettings() { Settings::Open(SettingsFile()); }
 
+    // The shipped definitions, loaded once for the whole binary.
+    static std::shared_ptr<Definitions> Shipped() {
+        static std::shared_ptr<Definitions> defs = [] {
+            ContentLoader::Result r = ContentLoader::Load(Resources::AssetPath("data"));
+            EXPECT_TRUE(r.ok()) << r.error;
+            return r.definitions;
+        }();
+        return defs;
+    }
+
+    // The boot's registry of managers lives as long as the binary: a test that registered the
+    // service managers takes them out again, so later tests boot without them.
+    static void ForgetServiceManagers() {
+        for (const char* name : {kAdsManagerObject, kPurchaseManagerObject, kGameServicesObject, kShareManagerObject})
+            RegisterPersistentManager(name, nullptr);
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Get().RunFrame();
+    }
+    // Seconds of frames at the headless 1/60 s step.
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+
+    // The window point at the centre of a control.
+    static Vec2 Centre(GameObject* o) {
+        const Rect r = o->GetComponent<UiRect>()->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    static Vec2 Centre(const Component* c) { return Centre(c->gameObject); }
+    // A press and release at a window point, as a finger does.
+    void Tap(Vec2 screen) {
+        backend.PressPointer(screen);
+        Frames(1);
+        backend.ReleasePointer();
+        Frames(1);
+    }
+    void Tap(const Component* c) {
+        ASSERT_NE(c, nullptr);
+        Tap(Centre(c));
+    }
+
+    bool Played(const std::string& clip) const {
+        const auto names = audio.EffectNames();
+        return std::find(names.begin(), names.end(), clip) != names.end();
     }
 
     HeadlessBackend backend{1920, 1080};

@@ -64,17 +64,6 @@ protected:
 
     // Window point of a canvas position (the 1920 × 1080 window shows the reference 1:1).
     static Vec2 Screen(Vec2 canvasPos) { return {960 + canvasPos.x, 540 - canvasPos.y}; }
-    static Vec2 Centre(const Button* bu) {
-        const Rect r = bu->gameObject->GetComponent<UiRect>()->ScreenRect();
-        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    }
-    void Tap(Vec2 screen) {
-        backend.PressPointer(screen);
-        Frames(1);
-        backend.ReleasePointer();
-        Frames(1);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 
     Tutorial& Tut(TUTORIAL t) { return *tm->GetTutorial(t); }
     GameObject* StepObject(TUTORIAL t, int k) { return Tut(t).LIST_STEP.at(static_cast<size_t>(k))->gameObject; }

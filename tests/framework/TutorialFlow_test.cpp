@@ -52,18 +52,6 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    static Vec2 Centre(const Button* bu) {
-        const Rect r = bu->gameObject->GetComponent<UiRect>()->ScreenRect();
-        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    }
-    void Tap(Vec2 screen) {
-        backend.PressPointer(screen);
-        Frames(1);
-        backend.ReleasePointer();
-        Frames(1);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
-
     // The step showing now: its tutorial, its index, and whether its hand found the control.
     void ExpectStep(TUTORIAL t, int index, bool pointsAtControl = true) {
         TheTutorialManager* tm = TheTutorialManager::Instance;

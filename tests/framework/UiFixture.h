@@ -55,15 +55,6 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    static std::shared_ptr<Definitions> Shipped() {
-        static std::shared_ptr<Definitions> defs = [] {
-            ContentLoader::Result r = ContentLoader::Load(Resources::AssetPath("data"));
-            EXPECT_TRUE(r.ok()) << r.error;
-            return r.definitions;
-        }();
-        return defs;
-    }
-
     void BuildScreen(SCENE s) {
         GameObject* camObj = GameObject::Create("Main Camera");
         camObj->tag = "MainCamera";

@@ -13,8 +13,7 @@ class LetterboxTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        backend.SetScreenSize(2520, 1080);
-        device.SetSize(2520, 1080);
+        SetScreenSize(2520, 1080);
         cam = MakeCamera();
         const float w = (1080.f * 16 / 9) / 2520;
         cam->rect = {(1 - w) * 0.5f, 0, w, 1};

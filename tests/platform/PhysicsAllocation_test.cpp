@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "CountingNew.h"
+#include "support/CountingNew.h"
 #include "EngineFixture.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"

@@ -24,6 +24,11 @@ protected:
         EngineTest::TearDown();
         backend.SetRenderDevice(nullptr);
     }
+    // The window and the recording device at one size.
+    void SetScreenSize(int w, int h) {
+        backend.SetScreenSize(w, h);
+        device.SetSize(w, h);
+    }
     Camera* MakeCamera(const std::string& name = "Main Camera", const std::string& tag = "MainCamera") {
         GameObject* o = GameObject::Create(name);
         o->tag = tag;

@@ -11,6 +11,7 @@
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 namespace lb::test {
@@ -19,13 +20,11 @@ namespace {
 class SdlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SdlBackend::Options o;
         o.width = 64;
         o.height = 48;
         std::string error;
-        bool noDisplay = false;
-        backend = SdlBackend::Create(o, error, noDisplay);
+        backend = OpenOffscreenSdl(o, error);
         ASSERT_NE(backend, nullptr) << error;
         dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
     }
@@ -142,10 +141,8 @@ TEST(PngTest, EncodedImagesDecodeToTheSamePixels) {
         std::string png;
         std::unique_ptr<SdlBackend> backend;
         if (viaSdl) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
             std::string error;
-            bool noDisplay = false;
-            backend = SdlBackend::Create({}, error, noDisplay);
+            backend = OpenOffscreenSdl({}, error);
             ASSERT_NE(backend, nullptr) << error;
             png = backend->renderDevice()->EncodePng(rgba.data(), w, h);
         } else {

@@ -14,8 +14,7 @@ using UiCanvasTest = UiTest;
 
 // A 2560 × 1080 window with the game's 16:9 view in the middle (bars of 320 px each side).
 TEST_F(UiCanvasTest, ElementsLandInsideALetterboxedViewport) {
-    backend.SetScreenSize(2560, 1080);
-    device.SetSize(2560, 1080);
+    SetScreenSize(2560, 1080);
     Camera* cam = MakeCamera();
     cam->rect = {0.125f, 0, 0.75f, 1};
     Canvas* canvas = MakeCanvas("Popup", cam, 200);
@@ -46,8 +45,7 @@ TEST_F(UiCanvasTest, ElementsLandInsideALetterboxedViewport) {
 }
 
 TEST_F(UiCanvasTest, AWiderViewportWidensTheCanvasAndEdgesFollow) {
-    backend.SetScreenSize(2560, 1080);
-    device.SetSize(2560, 1080);
+    SetScreenSize(2560, 1080);
     Canvas* canvas = MakeCanvas();
     EXPECT_EQ(canvas->size(), (Vec2{2560, 1080}));
     UiRect* right = UiRect::Create("Shop", canvas->transform());
@@ -58,8 +56,7 @@ TEST_F(UiCanvasTest, AWiderViewportWidensTheCanvasAndEdgesFollow) {
     ExpectRect(center->ScreenRect(), {980, 190, 600, 100}, "centre");
 
     // The window becomes 16:9 and smaller: the right-anchored element keeps to the edge.
-    backend.SetScreenSize(1280, 720);
-    device.SetSize(1280, 720);
+    SetScreenSize(1280, 720);
     Frames(1);
     EXPECT_EQ(canvas->size(), (Vec2{1920, 1080}));
     EXPECT_NEAR(canvas->scaleFactor(), 2.f / 3, 1e-5);
@@ -69,8 +66,7 @@ TEST_F(UiCanvasTest, AWiderViewportWidensTheCanvasAndEdgesFollow) {
 }
 
 TEST_F(UiCanvasTest, ATallViewportKeepsTheWidthAndAddsHeight) {
-    backend.SetScreenSize(1440, 1080);  // 4:3
-    device.SetSize(1440, 1080);
+    SetScreenSize(1440, 1080);  // 4:3
     Canvas* canvas = MakeCanvas();
     EXPECT_NEAR(canvas->scaleFactor(), 0.75f, 1e-5);
     EXPECT_NEAR(canvas->size().x, 1920, 1e-3);
@@ -100,8 +96,7 @@ TEST_F(UiCanvasTest, StretchedChildrenFollowTheirParentsRect) {
 }
 
 TEST_F(UiCanvasTest, UiPositionsAreWorldPositionsOfTheCanvasCamera) {
-    backend.SetScreenSize(1920, 1080);
-    device.SetSize(1920, 1080);
+    SetScreenSize(1920, 1080);
     Camera* cam = MakeCamera();
     cam->transform()->localPosition = {2, 1, -10};
     Canvas* canvas = MakeCanvas("Canvas", cam);

@@ -11,8 +11,7 @@ class UiImageTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        backend.SetScreenSize(1920, 1080);
-        device.SetSize(1920, 1080);
+        SetScreenSize(1920, 1080);
         canvas = MakeCanvas();
         sprite = std::make_unique<Sprite>("ui/bar", 7, Rect{10, 20, 200, 50});
     }
@@ -60,8 +59,7 @@ TEST_F(UiImageTest, SlicedImagesKeepTheirBordersAtCanvasScale) {
     sprite->border = {20, 10, 30, 15};  // left, bottom, right, top
     Image* panel = Bar({600, 300});
     panel->type = Image::Type::Sliced;
-    backend.SetScreenSize(960, 540);  // half scale
-    device.SetSize(960, 540);
+    SetScreenSize(960, 540);  // half scale
     Frames(1);
     const auto quads = device.quads();
     ASSERT_EQ(quads.size(), 9u);

@@ -10,8 +10,7 @@ class UiLayoutTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        backend.SetScreenSize(1920, 1080);
-        device.SetSize(1920, 1080);
+        SetScreenSize(1920, 1080);
         Canvas* canvas = MakeCanvas();
         content = UiRect::Create("Content", canvas->transform());
         content->Layout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {600, 10});

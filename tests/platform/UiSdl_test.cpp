@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/UiRect.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/OffscreenSdl.h"
 
 namespace lb::test {
 namespace {
@@ -23,12 +24,10 @@ namespace {
 class UiSdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SdlBackend::Options o;
         o.vsync = false;
         std::string error;
-        bool noDisplay = false;
-        backend = SdlBackend::Create(o, error, noDisplay);
+        backend = OpenOffscreenSdl(o, error);
         ASSERT_NE(backend, nullptr) << error;
         Engine::Get().Reset();
         Engine::Get().SetBackend(backend.get());

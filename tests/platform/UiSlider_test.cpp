@@ -12,8 +12,7 @@ class UiSliderTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        backend.SetScreenSize(1920, 1080);
-        device.SetSize(1920, 1080);
+        SetScreenSize(1920, 1080);
         Canvas* canvas = MakeCanvas();
         Image* bg = MakeImage("WaveBar", canvas, {0, 0}, {400, 40}, Color::Hex(0x303030));
         slider = bg->gameObject->AddComponent<Slider>();

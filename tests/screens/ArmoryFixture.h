@@ -101,32 +101,19 @@ protected:
         return t ? t->text : "<none>";
     }
 
-    // A press and release on the centre of the object at the path, as a finger does.
+    // A press and release on the centre of the object at the path, which must be showing.
     void Tap(const std::string& root, const std::string& path) {
         GameObject* o = At(root, path);
         ASSERT_NE(o, nullptr) << root << "/" << path;
         ASSERT_TRUE(o->activeInHierarchy()) << path << " is hidden";
-        const Rect r = o->GetComponent<UiRect>()->ScreenRect();
-        backend.PressPointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        Frames(1);
-        backend.ReleasePointer();
-        Frames(1);
+        FrameworkTest::Tap(Centre(o));
     }
-
     void Tap(const Component* c) {
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(c->gameObject->activeInHierarchy()) << c->gameObject->name << " is hidden";
-        const Rect r = c->gameObject->GetComponent<UiRect>()->ScreenRect();
-        backend.PressPointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        Frames(1);
-        backend.ReleasePointer();
-        Frames(1);
+        FrameworkTest::Tap(c);
     }
 
-    bool Played(const std::string& clip) const {
-        const auto names = audio.EffectNames();
-        return std::find(names.begin(), names.end(), clip) != names.end();
-    }
     std::vector<std::string> Sounds() const { return audio.EffectNames(); }
 
     bool Showing(POP_UP p) const { return TheUiManager::Instance->isShowing(p); }

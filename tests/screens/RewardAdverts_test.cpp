@@ -31,6 +31,7 @@ protected:
         MainThreadQueue::Get().Clear();
         PlatformServices::Clear();
         RewardData::factorDefense = nullptr;
+        ForgetServiceManagers();
         TitleLevelTest::TearDown();
     }
     template <class F>

@@ -159,9 +159,7 @@ protected:
     }
     void TearDown() override {
         ShopTest::TearDown();
-        // Later tests boot without the service managers again.
-        for (const char* name : {kAdsManagerObject, kPurchaseManagerObject, kGameServicesObject, kShareManagerObject})
-            RegisterPersistentManager(name, nullptr);
+        ForgetServiceManagers();
         ScriptedServices::Remove();
     }
 };

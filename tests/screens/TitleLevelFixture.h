@@ -43,15 +43,6 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    static std::shared_ptr<Definitions> Shipped() {
-        static std::shared_ptr<Definitions> defs = [] {
-            ContentLoader::Result r = ContentLoader::Load(Resources::AssetPath("data"));
-            EXPECT_TRUE(r.ok()) << r.error;
-            return r.definitions;
-        }();
-        return defs;
-    }
-
     // The game opened on `scene`, through its first frames (the data manager has loaded).
     void StartOn(SCENE scene, int frames = 3) {
         Engine::Get().LoadSceneImmediately(std::string(EnumName(scene)));
@@ -63,28 +54,12 @@ protected:
         if (TheUiManager::Instance) TheUiManager::Instance->CURRENT_SCENE = scene;
         Frames(frames);
     }
-    // Seconds of frames at the headless 1/60 s step.
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 
     ThePlayerData& Record() { return TheDataManager::Instance->thisPlayerData; }
     TheUiManager* Ui() { return TheUiManager::Instance; }
     GameObject* Slot(POP_UP p) { return Ui()->LIST_POP_UP[EnumIndex(p)].objPopup; }
     bool Showing(POP_UP p) { return Slot(p)->activeSelf(); }
 
-    // A press and release on the button's centre, as a finger does.
-    void Tap(const Component* c) {
-        ASSERT_NE(c, nullptr);
-        const Rect r = c->gameObject->GetComponent<UiRect>()->ScreenRect();
-        backend.PressPointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        Frames(1);
-        backend.ReleasePointer();
-        Frames(1);
-    }
-
-    bool Played(const std::string& clip) const {
-        const auto names = audio.EffectNames();
-        return std::find(names.begin(), names.end(), clip) != names.end();
-    }
     int TimesPlayed(const std::string& clip) const {
         const auto names = audio.EffectNames();
         return static_cast<int>(std::count(names.begin(), names.end(), clip));

@@ -24,6 +24,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/OffscreenSdl.h"
 
 namespace lb::test {
 namespace {
@@ -31,14 +32,12 @@ namespace {
 class OverlaySdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SdlBackend::Options o;
         o.vsync = false;
         o.width = 1280;
         o.height = 720;
         std::string error;
-        bool noDisplay = false;
-        backend = SdlBackend::Create(o, error, noDisplay);
+        backend = OpenOffscreenSdl(o, error);
         ASSERT_NE(backend, nullptr) << error;
         Engine::Get().Reset();
         Engine::Get().SetBackend(backend.get());

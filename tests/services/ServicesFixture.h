@@ -77,15 +77,6 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    static std::shared_ptr<Definitions> Shipped() {
-        static std::shared_ptr<Definitions> defs = [] {
-            ContentLoader::Result r = ContentLoader::Load(Resources::AssetPath("data"));
-            EXPECT_TRUE(r.ok()) << r.error;
-            return r.definitions;
-        }();
-        return defs;
-    }
-
     void InstallScripted() {
         PlatformServices::SetAdNetwork(AdNetworkSlot::A, &netA);
         PlatformServices::SetAdNetwork(AdNetworkSlot::B, &netB);
