@@ -57,7 +57,7 @@ bool AutoplayBot::ScreenOfButton(const Button* _button, Vec2& _screen) {
 }
 
 bool AutoplayBot::Aim(Camera& /*_cam*/, Vec2& world) {
-    if (StartLevel* target = Engine::Get().FindObjectOfType<StartLevel>()) {
+    if (StartLevel* target = StartLevel::Instance) {
         const Vec3 p = target->gameObject->transform.position();
         world = {p.x, p.y + 0.3f};
         return true;

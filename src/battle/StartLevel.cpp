@@ -9,11 +9,13 @@
 namespace lb {
 
 void StartLevel::OnEnable() {
+    Instance = this;
     TheEventManager::OnBulletCompleted.Add(this, &StartLevel::BeginLevel);
     TheEventManager::OnSupportCompleted.Add(this, &StartLevel::TheEventManager_OnSupportCompleted);
 }
 
 void StartLevel::OnDisable() {
+    if (Instance == this) Instance = nullptr;
     TheEventManager::OnBulletCompleted.Remove(this, &StartLevel::BeginLevel);
     TheEventManager::OnSupportCompleted.Remove(this, &StartLevel::TheEventManager_OnSupportCompleted);
 }

@@ -11,6 +11,9 @@ class Transform;
 
 class StartLevel : public Component {
 public:
+    // The target standing on the field, if any (the bot aims at it without searching the scene).
+    static inline StartLevel* Instance = nullptr;
+
     static constexpr float kShotRange = 2.0f;
     static constexpr float kGrenadeRange = 4.0f;
     static constexpr int kFullHp = 20;
@@ -29,9 +32,9 @@ public:
     void ShowHpBar();
 
 protected:
-    // When active: listens to shots and supports landing.
+    // When active: listens to shots and supports landing; it is the Instance.
     void OnEnable() override;
-    // When inactive: stops listening.
+    // When inactive: stops listening and is no longer the Instance.
     void OnDisable() override;
 };
 

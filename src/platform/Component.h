@@ -111,6 +111,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     uint64_t order_ = 0;          // creation order, for Update
+    size_t slot_ = 0;             // its place in the engine's component list
 };
 
 }  // namespace lb

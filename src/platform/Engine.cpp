@@ -41,7 +41,9 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 
 void Engine::RegisterComponent(Component* c) {
     c->order_ = nextComponentOrder_++;
+    c->slot_ = components_.size();
     components_.push_back(c);
+    componentLive_.push_back(0);
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -54,6 +56,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        componentLive_[c->slot_] = 1;
         c->OnEnable();
     }
 }
@@ -63,6 +66,7 @@ void Engine::DeactivateComponent(Component* c) {
     if (!c->gameObject->activeInHierarchy()) StopRoutinesOf(c);
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        componentLive_[c->slot_] = 0;
         c->OnDisable();
     }
 }
@@ -80,14 +84,18 @@ void Engine::DestroyNow(GameObject* o) {
         CancelInvokesOf(c.get(), nullptr);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
+            componentLive_[c->slot_] = 0;
             c->OnDisable();
         }
     }
     for (auto& c : o->components_) {
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();
         c->destroyed_ = true;
-        auto it = std::find(components_.begin(), components_.end(), c.get());
-        if (it != components_.end()) *it = nullptr;
+        if (c->slot_ < components_.size() && components_[c->slot_] == c.get()) {
+            components_[c->slot_] = nullptr;
+            componentLive_[c->slot_] = 0;
+            componentsHoled_ = true;
+        }
     }
 }
 
@@ -119,7 +127,20 @@ void Engine::FlushDestroyed() {
 void Engine::CompactLists() {
     // Lists being walked by the frame keep their shape; the frame compacts them at its end.
     if (iterating_ > 0) return;
-    std::erase(components_, nullptr);
+    if (componentsHoled_) {
+        componentsHoled_ = false;
+        size_t kept = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c) continue;
+            c->slot_ = kept;
+            components_[kept] = c;
+            componentLive_[kept] = componentLive_[i];
+            ++kept;
+        }
+        components_.resize(kept);
+        componentLive_.resize(kept);
+    }
     CompactRoutines();
     std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
 }
@@ -151,6 +172,8 @@ void Engine::Reset() {
     invokes_.clear();
     objects_.clear();
     components_.clear();
+    componentLive_.clear();
+    componentsHoled_ = false;
     pendingActivation_.clear();
     destroyQueue_.clear();
     sceneName_.clear();
@@ -441,16 +464,18 @@ bool Engine::RunFrame() {
     ++iterating_;
     // Start: components that are active and have not started (new ones started here too).
     for (size_t i = 0; i < components_.size(); ++i) {
+        if (!componentLive_[i]) continue;
         Component* c = components_[i];
-        if (!c || c->started_ || c->destroyed_ || !c->enabledCalled_) continue;
+        if (c->started_) continue;
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
     const size_t updating = components_.size();
     for (size_t i = 0; i < updating; ++i) {
+        if (!componentLive_[i]) continue;
         Component* c = components_[i];
-        if (!c || !c->started_ || c->destroyed_ || !c->enabledCalled_) continue;
+        if (!c->started_) continue;
         c->Update(Time::deltaTime_);
     }
     StepRoutines(false);

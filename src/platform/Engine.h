@@ -138,6 +138,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; nulls compacted after destroys
+    // Beside each entry of components_: 1 while it is enabled and not destroyed. The frame walks
+    // these bytes and only touches the components that take part (most pooled copies sleep).
+    std::vector<uint8_t> componentLive_;
+    bool componentsHoled_ = false;  // a destroyed component left a null to compact
     std::vector<Component*> pendingActivation_;  // created inside a build scope
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;  // the queue being destroyed, kept for its room

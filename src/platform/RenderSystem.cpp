@@ -32,10 +32,35 @@ void RenderSystem::AddCamera(Camera* c) {
 }
 void RenderSystem::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
 
+// Each renderer knows its place in the list, so pooled copies that wake and sleep all battle
+// long cost the same however many renderers the scene holds. A removal leaves a hole that the
+// next sort closes: the list stays in about creation order, which keeps that sort cheap.
 void RenderSystem::AddRenderer(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+    if (r->listed_ != Renderer::kNotListed) return;
+    r->listed_ = renderers_.size();
+    renderers_.push_back(r);
+    ++listedCount_;
 }
-void RenderSystem::RemoveRenderer(Renderer* r) { std::erase(renderers_, r); }
+void RenderSystem::RemoveRenderer(Renderer* r) {
+    const size_t i = r->listed_;
+    if (i == Renderer::kNotListed || i >= renderers_.size() || renderers_[i] != r) return;
+    renderers_[i] = nullptr;
+    r->listed_ = Renderer::kNotListed;
+    --listedCount_;
+    holes_ = true;
+}
+
+void RenderSystem::CloseHoles() {
+    if (!holes_) return;
+    holes_ = false;
+    size_t kept = 0;
+    for (Renderer* r : renderers_) {
+        if (!r) continue;
+        r->listed_ = kept;
+        renderers_[kept++] = r;
+    }
+    renderers_.resize(kept);
+}
 
 void RenderSystem::AddCanvas(CanvasDrawer* c) {
     for (auto& e : canvases_)
@@ -49,6 +74,7 @@ void RenderSystem::RemoveCanvas(CanvasDrawer* c) {
 void RenderSystem::RequestCapture(CaptureFn done) { captures_.push_back(std::move(done)); }
 
 void RenderSystem::OnRender() {
+    CloseHoles();  // also without a device, or the list would only grow
     Backend* b = Engine::Get().backend();
     if (RenderDevice* dev = b ? b->renderDevice() : nullptr) {
         Render(*dev);
@@ -64,6 +90,7 @@ void RenderSystem::OnRender() {
 }
 
 void RenderSystem::SortRenderers() {
+    CloseHoles();
     drawList_.clear();
     for (Renderer* r : renderers_)
         drawList_.push_back({r->sortingLayer, r->sortingOrder, r->transform()->position().z, r->creationIndex(), r});

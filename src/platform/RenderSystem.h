@@ -31,7 +31,7 @@ public:
     void AddCanvas(CanvasDrawer* c);
     void RemoveCanvas(CanvasDrawer* c);
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    size_t rendererCount() const { return renderers_.size(); }
+    size_t rendererCount() const { return listedCount_; }
 
     // ---- capture ------------------------------------------------------------------------------
     // After the drawing of the current (or next) frame, before it is shown, reads the frame back
@@ -63,7 +63,10 @@ private:
     void DrawCanvases(RenderDevice& dev, const Camera* cam, bool overlay);
 
     std::vector<Camera*> cameras_;      // enabled cameras, enable order
-    std::vector<Renderer*> renderers_;  // enabled renderers
+    std::vector<Renderer*> renderers_;  // enabled renderers; nulls where some left since the last sort
+    size_t listedCount_ = 0;
+    bool holes_ = false;
+    void CloseHoles();
     std::vector<CanvasEntry> canvases_;
     uint64_t nextCanvasIndex_ = 1;
 

@@ -2,6 +2,7 @@
 // Base of every world renderer: where it sorts and how it draws itself for one camera.
 // Draw order: sorting layer, then sortingOrder, then depth z descending (smaller z is nearer
 // and drawn later), then creation order.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -29,7 +30,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
     uint64_t creationIndex_;
+    size_t listed_ = kNotListed;  // its place in the render system's list while enabled
 };
 
 }  // namespace lb

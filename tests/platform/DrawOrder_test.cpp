@@ -139,4 +139,27 @@ TEST_F(DrawOrderTest, CanvasesDrawAfterTheirCameraByOrderAndOverlaysLast) {
 }
 
 }  // namespace
+TEST_F(DrawOrderTest, RenderersThatSleepAndWakeAreDrawnOnceInCreationOrder) {
+    MakeCamera();
+    std::vector<SpriteRenderer*> r;
+    for (const char* name : {"r0", "r1", "r2", "r3", "r4"}) r.push_back(MakeRenderer(name));
+    const size_t before = RenderSystem::Get().rendererCount();
+    Frames(1);
+    // Off and on again within one frame, off for good, destroyed: as pooled copies come and go.
+    r[1]->gameObject->SetActive(false);
+    r[1]->gameObject->SetActive(true);
+    r[3]->SetEnabled(false);
+    GameObject::Destroy(r[2]->gameObject);
+    r[1]->SetEnabled(true);  // already on: no second entry
+    Frames(1);
+    EXPECT_EQ(device.quadNames(), (std::vector<std::string>{"r0", "r1", "r2", "r4"}));  // gone at the frame's end
+    Frames(1);
+    EXPECT_EQ(device.quadNames(), (std::vector<std::string>{"r0", "r1", "r4"}));
+    EXPECT_EQ(RenderSystem::Get().rendererCount(), before - 2);
+    r[3]->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(device.quadNames(), (std::vector<std::string>{"r0", "r1", "r3", "r4"}));
+    EXPECT_EQ(RenderSystem::Get().rendererCount(), before - 1);
+}
+
 }  // namespace lb::test
