@@ -103,7 +103,7 @@ bool AutoplayBot::PlanSupport(Camera& cam) {
     }
     if (!unit) return false;
     const bool panelShown = gp->PANEL_SUPPORT && gp->PANEL_SUPPORT->activeSelf();
-    Vec2 toggle{}, button{};
+    Vec2 toggle{};
     if (!ScreenOfButton(gp->buCallSupport, toggle)) return false;
     if (!panelShown) taps_.push_back({toggle});
     // The support button is hidden until the panel shows: its place is read when it is tapped.

@@ -169,7 +169,6 @@ struct Layout<SuData> {
 
 template <>
 struct Layout<ThePlayerData> {
-    static constexpr const char* kItem = kRoot;
     static constexpr auto kFields = std::make_tuple(
         F("CURRENT_DIFFICUFT", &ThePlayerData::CURRENT_DIFFICUFT), F("bFirstGame", &ThePlayerData::bFirstGame),
         F("iCurrentLevel", &ThePlayerData::iCurrentLevel), F("iGem", &ThePlayerData::iGem),
@@ -234,7 +233,7 @@ void GetFields(Reader& r, const std::string& prefix, pugi::xml_node node, S& s) 
         const std::string where = prefix + std::string(name);
         std::apply(
             [&](const auto&... field) {
-                ((name == field.name && (Get(r, where, child, s.*field.member), true)) || ...);
+                (void)((name == field.name && (Get(r, where, child, s.*field.member), true)) || ...);
             },
             Layout<S>::kFields);
     });
