@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
+#include "platform/UiInput.h"
 #include "progress/GunData.h"
 
 namespace lb {
@@ -91,6 +92,9 @@ void HandOfWeapon::Update(float dt) {
     if (m_animator && m_animator->currentClip() == aniGunShake && m_animator->isFinished())
         m_animator->Play(bLoadingMagazine ? aniReload : aniReady);
 
+    // Noted before the playing check: an advert over a running battle must not pass its taps on.
+    if (Input::pointerDown()) bPressOnUi = UiInput::IsPointerOverUi();
+
     if (!Playing()) return;
     MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
     Soldier* soldier = Soldier::Instance;
@@ -117,8 +121,8 @@ void HandOfWeapon::Update(float dt) {
         if (fCountTimeToMove > 0 && bTouchingInput) fCountTimeToMove -= dt;
         if (fCountTimeToMove < 0) Move(vInputPos);
         const TheSupportManager* sm = TheSupportManager::Instance;
-        if (gp->eInputType != MainCode_Gameplay::INPUT_TYPE::shooting || bLoadingBullet || bLoadingMagazine ||
-            (sm && sm->bSupporting))
+        if (bPressOnUi || gp->eInputType != MainCode_Gameplay::INPUT_TYPE::shooting || bLoadingBullet ||
+            bLoadingMagazine || (sm && sm->bSupporting))
             return;
         Camera* cam = m_MainCamera ? m_MainCamera : Camera::main();
         if (!cam) return;

@@ -28,6 +28,7 @@ public:
     Transform* m_tranform = nullptr;
 
     bool bTouchingInput = false;      // a shooting touch was accepted since the last release
+    bool bPressOnUi = false;          // the current press began on a UI graphic (an advert, a button): it never fires
     int iAmmoInMagazine = 0;
     float fTimeloadOfBullet = 0;      // copied from the definition on selection
     int iDamageOfGun = 0;             // copied on selection (upgrades applied)

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "WeaponFixture.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/UiRect.h"
 
 namespace lb::test {
 namespace {
@@ -137,6 +140,31 @@ TEST_F(WeaponMagazineTest, NothingFiresWhileASupportIsBeingPlaced) {
     Hold(kField);
     Seconds(0.5f);
     EXPECT_EQ(shots, 0);
+}
+
+// An advert or popup over a running battle: a press that lands on it is its own, not a shot,
+// even when the overlay goes away while the finger is still down; the next press on the field fires.
+TEST_F(WeaponMagazineTest, APressThatStartsOnTheUiNeverFires) {
+    Ak(10, 100);
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 100;
+    UiRect* cover = UiRect::Create("Cover", &overlay->transform);
+    cover->Stretch();
+    cover->gameObject->AddComponent<Image>();
+    Frames(1);
+
+    Hold(kField);
+    Seconds(0.5f);
+    EXPECT_EQ(shots, 0);
+    overlay->SetActive(false);
+    Seconds(0.5f);
+    EXPECT_EQ(shots, 0);
+    Release();
+    Frames(1);
+
+    Hold(kField);
+    Frames(2);
+    EXPECT_EQ(shots, 1);
 }
 
 struct StockCase {

@@ -4,6 +4,7 @@
 
 #include "ArmoryFixture.h"
 #include "content/services/ServiceManagers.h"
+#include "platform/Sprite.h"
 #include "platform/headless/ScriptedServices.h"
 #include "services/InAppPurchaseManager.h"
 #include "services/TheAdsManager.h"
@@ -77,6 +78,10 @@ TEST_F(ShopTest, SaleLabelsAndBack) {
         }
     }
     EXPECT_EQ(TextAt("Shop", "Frame/Pack3/Sale/Value"), "+20%");
+    // The bonus sits on a blank sticker: a face with its own glyph (the check-in "!") garbles it.
+    const Sprite* sticker = Get<Image>("Shop", "Frame/Pack3/Sale")->sprite;
+    ASSERT_NE(sticker, nullptr);
+    EXPECT_NE(sticker->name, "ui/checkin_note");
     Tap("Shop", "Frame/Close");
     EXPECT_FALSE(Showing(POP_UP::shop));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_click_back"});

@@ -58,9 +58,10 @@ void BuildShopPopup(GameObject& slot) {
         gem.txtPrice = Label("Price", &gem.buBuy->gameObject->transform, gem.DATA ? Dollars(gem.DATA->fPriceDollar) : "",
                              0, 0, 220, 84, 44);
         if (gem.DATA && gem.DATA->iPrecentSale > 0) {
-            Image* badge = Picture("Sale", c, "ui/checkin_note", 200, 50, 90, 90);
+            // A blank red face: the check-in claim marker would show its "!" through the text.
+            Image* badge = Picture("Sale", c, "ui/btn_round_red", 196, 46, 98, 98);
             badge->raycastTarget = false;
-            gem.txtSale = Label("Value", &badge->gameObject->transform, "", -20, 0, 130, 90, 34);
+            gem.txtSale = Label("Value", &badge->gameObject->transform, "", -16, 0, 130, 98, 30);
         }
         shop->LIST_IAP_GEM.push_back(gem);
     }
