@@ -13,7 +13,7 @@ void TheObjectPoolingManager::Awake() {
     iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
     for (PoolingObject& pool : LIST_POOLING_OBECJT) pool.Init();
     // The first big bomb should not have to build its flash.
-    if (prefabWhitOfBigBom) _spares.push_back({prefabWhitOfBigBom, {NewSpare(*prefabWhitOfBigBom)}});
+    if (Instance == this && prefabWhitOfBigBom) Reuse(*prefabWhitOfBigBom);
 }
 
 void TheObjectPoolingManager::OnDestroy() {
@@ -58,7 +58,10 @@ GameObject* TheObjectPoolingManager::Reuse(const Template& _template) {
     if (!Instance) return NewSpare(_template);
     Spares* spares = nullptr;
     for (Spares& s : Instance->_spares)
-        if (s.tmpl == &_template) spares = &s;
+        if (s.tmpl == &_template) {
+            spares = &s;
+            break;
+        }
     if (!spares) spares = &Instance->_spares.emplace_back(Spares{&_template, {}});
     for (GameObject* o : spares->copies)
         if (!o->destroyed() && !o->activeSelf()) return o;
