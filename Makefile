@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 
-.PHONY: deps build play test bench test-asan fuzz art clean
+.PHONY: deps build play test bench test-asan fuzz art balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +34,18 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
+
+# The campaign played by the reference player on every seed (one process each), then the report:
+# the goals on the terminal, the measured tables in docs/balance.md, the plot in docs/balance.png.
+BALANCE_SEEDS ?= 1 2 3 4 5 6 7 8
+BALANCE_DIR := build/release/balance
+balance: build
+	@cmake --build --preset release -j $(JOBS) --target balance_report
+	@rm -rf $(BALANCE_DIR) && mkdir -p $(BALANCE_DIR)
+	@printf '%s\n' $(BALANCE_SEEDS) | xargs -P $(JOBS) -I{} sh -c \
+		'./build/release/last-barricade balance --quiet --seed {} --out $(BALANCE_DIR)/seed_{}.json; [ $$? -le 2 ]'
+	@./build/release/tools/balance_report/balance_report --content build/release/assets/data \
+		--doc docs/balance.md --plot docs/balance.png --font build/release/assets/fonts/body.ttf $(BALANCE_DIR)/seed_*.json
 
 art: build
 	@cmake --build --preset release --target contact_sheet

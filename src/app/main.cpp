@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/BalanceCommand.h"
 #include "app/BattleOptions.h"
 #include "app/CommandLine.h"
 #include "platform/Resources.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
         lb::Resources::SetAssetRoot(lb::App::DefaultAssetRoot());
         return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
+    // `last-barricade balance ...`: one campaign played by the reference player, for the balance report.
+    if (argc > 1 && std::string(argv[1]) == "balance")
+        return lb::RunBalance(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     lb::CommandLine cli;
     lb::AddBattleOptions(cli);
     lb::AppOptions options;
