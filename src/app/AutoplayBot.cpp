@@ -90,15 +90,36 @@ bool AutoplayBot::Aim(Camera& /*_cam*/, Vec2& world) {
     std::vector<Zombie*>& live = Scratch();
     LiveZombies(live);
     Zombie* nearest = nullptr;
-    for (Zombie* z : live)
+    Zombie* flyer = nullptr;
+    for (Zombie* z : live) {
         if (!nearest || z->CenterPos().x < nearest->CenterPos().x) nearest = z;
+        if (z->DATA && z->DATA->bIsFlying && (!flyer || z->CenterPos().x < flyer->CenterPos().x)) flyer = z;
+    }
     Zombie* boss = boss_ && boss_->CenterPos().x < kOnScreenX ? boss_ : nullptr;
-    if (!nearest) nearest = boss;
-    if (!nearest) return false;
-    // A boss out on the field is the target unless a zombie is about to reach the line.
-    const bool danger = nearest != boss && nearest->CenterPos().x < kDangerX;
-    world = (boss && !danger ? boss : nearest)->CenterPos();
+    // A zombie about to reach the line first; then what hurts the line from afar: the boss,
+    // then the flyers; then the zombie nearest the line.
+    Zombie* target = nearest && nearest->CenterPos().x < kDangerX ? nearest : boss ? boss : flyer ? flyer : nearest;
+    if (!target) return false;
+    world = Lead(target);
     return true;
+}
+
+Vec2 AutoplayBot::Lead(const Zombie* z) {
+    Vec2 at = z->CenterPos();
+    const bool walking = z->DATA && !z->DATA->bIsFlying && !z->DATA->bIsBoss && z->eStatus == ZOMBIE_STATUS::moving &&
+                         !z->bMoveBack && z->fSpeedMove > 0;
+    const Soldier* soldier = Soldier::Instance;
+    const HandOfWeapon* hand = soldier ? soldier->WEAPON_MANAGER.CURRENT_WEAPON : nullptr;
+    const GunData* gun = soldier ? soldier->WEAPON_MANAGER.CURRENT_GUN_DATA : nullptr;
+    if (!walking || !hand || !gun) return at;
+    const float speed = LandedDamage::ShotSpeed(gun->ORIGINAL_DATA.eWeapon);
+    if (speed <= 0) return at;
+    // Where the zombie will be when the shot gets there: it walks straight at its target.
+    const Vec2 to = Vec2{z->vTargetPos.x, z->vTargetPos.y} - at;
+    const float len = to.Length();
+    if (len < 1e-4f) return at;
+    const float flight = Vec2::Distance(hand->gameObject->transform.position().xy(), at) / speed;
+    return at + to * (z->fSpeedMove * flight / len);
 }
 
 bool AutoplayBot::PlanSupport(Camera& cam) {

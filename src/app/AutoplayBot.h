@@ -1,7 +1,8 @@
 #pragma once
 // A simple player for headless runs and demos. Every frame it decides the pointer and the keys
-// the game sees: it shoots the start target, then holds its aim on the zombie nearest the
-// line (on a boss while one is out, unless a zombie is about to reach the line), reloads when the magazine runs dry or the field is clear, holds the weapon whose shots
+// the game sees: it shoots the start target, then holds its aim on a zombie about to reach the
+// line, else on the boss, else on the flyer nearest the line, else on the zombie nearest the
+// line (ahead of a walking zombie by as far as it walks while the shot flies); reloads when the magazine runs dry or the field is clear, holds the weapon whose shots
 // land the most damage around its aim (range, spread and reloads counted; a boss's wider reach
 // too) among those with ammunition, and throws a support (through the panel switch and the
 // support buttons, like a player) at a group of zombies.
@@ -39,6 +40,8 @@ private:
         Vec2 screen{};
     };
     bool Aim(Camera& _cam, Vec2& _world);
+    // Where to aim at `zombie` for the weapon in hand.
+    static Vec2 Lead(const class Zombie* _zombie);
     void Decide(Camera& _cam, InputFrame& _frame);
     bool PlanSupport(Camera& _cam);
     // Index in the loadout of the weapon to switch to for shots aimed at `aim`, or -1 to keep

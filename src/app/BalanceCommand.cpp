@@ -182,7 +182,9 @@ int RunTrial(const std::vector<std::string>& args, std::ostream& out, std::ostre
             line += r.won ? r.line : 0;
             minutes += r.frames / 3600.0;
             out << "seed=" << seed << " " << (r.won ? "victory" : "gameover") << " line=" << static_cast<int>(r.line * 100)
-                << "% minutes=" << static_cast<int>(r.frames / 360.0) / 10.0 << " killed=" << r.killed << " main=" << r.main << "\n";
+                << "% minutes=" << static_cast<int>(r.frames / 360.0) / 10.0 << " killed=" << r.killed << " main=" << r.main;
+            for (const auto& [weapon, shots] : r.shots) out << " " << weapon << "=" << shots;
+            out << "\n";
             TheUiManager::Instance->LoadScene(SCENE::LevelSelection);
             hands.WaitScene(SCENE::LevelSelection);
         }

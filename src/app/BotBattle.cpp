@@ -45,6 +45,7 @@ BotBattle::Result BotBattle::Fight(HeadlessBackend& backend, const std::function
     r.killed = driver.killed();
     int most = -1;
     for (const auto& [gun, shots] : watch.shots_) {
+        r.shots[std::string(EnumName(gun->ORIGINAL_DATA.eWeapon))] = shots;
         const int damage = shots * gun->GetDamage(gun->DATA()->eLevel);
         if (damage > most) {
             most = damage;

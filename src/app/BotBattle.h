@@ -22,6 +22,7 @@ public:
         int killed = 0;
         std::string main;      // the weapon that fired the most damage
         int mainLevel = 0;     // its level, 1 to 7
+        std::map<std::string, int> shots;  // by weapon
     };
 
     // The bot plays through `backend`; the engine gets it back afterwards.

@@ -201,50 +201,34 @@ TrackSupport* CampaignHands::SupportRow(SUPPORT support) const {
     throw Stuck(std::string("no armory row for ") + std::string(EnumName(support)));
 }
 
-int CampaignHands::UpgradeWeapon(WEAPON weapon) {
-    ShowTab(MainCode_Weapon::PANEL::weapon);
-    Press(WeaponRow(weapon)->buThis, "a weapon row");
+int CampaignHands::Buy(MainCode_Weapon::PANEL tab, Button* row, Button* action, const std::string& what) {
+    ShowTab(tab);
+    Press(row, what + "'s row");
     const int before = Gems();
-    Press(Armory().m_MainPanelWeapon->buUpgrade, "the weapon's upgrade");
+    Press(action, what);
+    TakeRewards();  // an unlock shows its reward
     DismissPrompts();
     return before - Gems();
+}
+
+int CampaignHands::UpgradeWeapon(WEAPON weapon) {
+    return Buy(MainCode_Weapon::PANEL::weapon, WeaponRow(weapon)->buThis, Armory().m_MainPanelWeapon->buUpgrade, "a weapon upgrade");
 }
 
 int CampaignHands::BuyAmmo(WEAPON weapon) {
-    ShowTab(MainCode_Weapon::PANEL::weapon);
-    Press(WeaponRow(weapon)->buThis, "a weapon row");
-    const int before = Gems();
-    Press(Armory().m_MainPanelWeapon->buBuyAmmo, "the weapon's ammunition");
-    DismissPrompts();
-    return before - Gems();
+    return Buy(MainCode_Weapon::PANEL::weapon, WeaponRow(weapon)->buThis, Armory().m_MainPanelWeapon->buBuyAmmo, "ammunition");
 }
 
 int CampaignHands::UnlockWeapon(WEAPON weapon) {
-    ShowTab(MainCode_Weapon::PANEL::weapon);
-    Press(WeaponRow(weapon)->buThis, "a weapon row");
-    const int before = Gems();
-    Press(Armory().m_MainPanelWeapon->buUnlockNow, "the weapon's unlock");
-    TakeRewards();
-    DismissPrompts();
-    return before - Gems();
+    return Buy(MainCode_Weapon::PANEL::weapon, WeaponRow(weapon)->buThis, Armory().m_MainPanelWeapon->buUnlockNow, "a weapon's unlock");
 }
 
 int CampaignHands::UpgradeDefense(DEFENSE defense) {
-    ShowTab(MainCode_Weapon::PANEL::defense);
-    Press(DefenseRow(defense)->buThis, "a defense row");
-    const int before = Gems();
-    Press(Armory().m_MainPanelDefense->buUpgrade, "the defense's upgrade");
-    DismissPrompts();
-    return before - Gems();
+    return Buy(MainCode_Weapon::PANEL::defense, DefenseRow(defense)->buThis, Armory().m_MainPanelDefense->buUpgrade, "a defense upgrade");
 }
 
 int CampaignHands::BuySupport(SUPPORT support) {
-    ShowTab(MainCode_Weapon::PANEL::exploisives);
-    Press(SupportRow(support)->buThis, "a support row");
-    const int before = Gems();
-    Press(Armory().m_MainPanelSupport->buBuy, "the support's buy");
-    DismissPrompts();
-    return before - Gems();
+    return Buy(MainCode_Weapon::PANEL::exploisives, SupportRow(support)->buThis, Armory().m_MainPanelSupport->buBuy, "a support");
 }
 
 void CampaignHands::EquipWeapon(WEAPON weapon) {

@@ -80,6 +80,8 @@ public:
 
 private:
     int Gems() const;
+    // The row pressed on `tab`, then `action`; answers the gems it took.
+    int Buy(MainCode_Weapon::PANEL _tab, Button* _row, Button* _action, const std::string& _what);
     // Closes the rating prompt and notes that a press opened.
     void DismissPrompts();
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BulletBazoka.h"
 #include "battle/HandOfWeapon.h"
+#include "content/battle/ProjectileTemplates.h"
 #include "progress/GunData.h"
 
 namespace lb {
@@ -26,17 +28,29 @@ float FrameTime(float seconds) { return std::max(1.0f, std::ceil(seconds * 60.0f
 
 }  // namespace
 
+float LandedDamage::ShotSpeed(WEAPON weapon) {
+    switch (weapon) {
+        case WEAPON::stun_gun: return 0;  // the arc strikes at once
+        case WEAPON::shotgun:
+        case WEAPON::shotgun2barrel: return kShotgunBulletSpeed;
+        case WEAPON::firegun: return kFireBulletSpeed;
+        case WEAPON::bazoka: return BulletBazoka::kStep * 60.0f;
+        default: return kBulletSpeed;
+    }
+}
+
 LandedDamage::Shot LandedDamage::Of(const GunData& gun, ITEM_LEVEL level) {
     Shot s;
     const WEAPON weapon = gun.ORIGINAL_DATA.eWeapon;
     s.burn = weapon == WEAPON::firegun;
-    // The flamethrower's burn deals whole ticks only.
-    s.damage = static_cast<float>(s.burn ? gun.GetDamage(level) / 15 * 15 : gun.GetDamage(level));
+    s.damage = static_cast<float>(gun.GetDamage(level));
     s.range = gun.fRangeOfBullet;
     s.spread = weapon == WEAPON::bazoka ? 0.0f : HandOfWeapon::kAimSpread;
     const float interval = FrameTime(gun.fTimeloadOrBullet);
     const float magazine = static_cast<float>(std::max(gun.iAmmoInMagazine, 1));
     s.shotsPerSecond = magazine / (magazine * interval + HandOfWeapon::kReloadMagazineTime);
+    const float speed = ShotSpeed(weapon);
+    s.flight = speed > 0 ? kShotDistance / speed : 0.0f;
     return s;
 }
 
@@ -46,34 +60,46 @@ float LandedDamage::HitShare(Vec2 aim, Vec2 target, float reach, float spread) {
     return std::min(1.0f, Lens(d, spread, reach) / (kPi * spread * spread));
 }
 
+float LandedDamage::KillSeconds(const Shot& shot, float hp, float hitsPerSecond) {
+    if (hp <= 0) return 0;
+    if (hitsPerSecond <= 0 || shot.damage <= 0) return 0;
+    const float wait = 1.0f / hitsPerSecond;  // until a shot lands
+    if (!shot.burn) return std::ceil(hp / shot.damage) * wait + shot.flight;
+    // Whole ticks only; the first comes at once, a new burn only once the last has run out.
+    const float tick = std::floor(shot.damage / kBurnTicks);
+    if (tick <= 0) return 0;
+    const float ticks = std::ceil(hp / tick);
+    const float burns = std::ceil(ticks / kBurnTicks);
+    const float last = ticks - (burns - 1) * kBurnTicks;
+    return (burns - 1) * (kBurnTicks * kBurnTickSeconds + wait) + wait + (last - 1) * kBurnTickSeconds + shot.flight;
+}
+
 float LandedDamage::PerSecond(const Shot& shot, Vec2 aim, std::span<const Target> targets) {
     float total = 0;
     for (const Target& t : targets) {
         const float reach = t.boss ? kBossReach * shot.range : shot.range;
-        const float hits = HitShare(aim, t.pos, reach, shot.spread) * shot.shotsPerSecond;
-        const float landed = std::min(shot.damage, std::max(t.hp, 0.0f));
-        // A burn runs for its whole length before the next one can take.
-        total += landed * (shot.burn ? std::min(hits, 1.0f / kBurnSeconds) : hits);
+        const float seconds = KillSeconds(shot, t.hp, HitShare(aim, t.pos, reach, shot.spread) * shot.shotsPerSecond);
+        if (seconds > 0) total += t.hp / seconds;
     }
     return total;
 }
 
-float LandedDamage::TowardsKills(float damage, std::span<const Toughness> mix) {
-    if (damage <= 0) return 0;
-    float total = 0, shares = 0;
+float LandedDamage::OnMix(const Shot& shot, std::span<const Toughness> mix, float hitsPerSecond) {
+    float points = 0, seconds = 0;
     for (const Toughness& t : mix) {
-        if (t.hp <= 0 || t.share <= 0) continue;
-        total += t.share * t.hp / std::ceil(t.hp / damage);
-        shares += t.share;
+        const float s = KillSeconds(shot, t.hp, hitsPerSecond);
+        if (s <= 0 || t.share <= 0) continue;
+        points += t.share * t.hp;
+        seconds += t.share * s;
     }
-    return shares > 0 ? total / shares : damage;
+    return seconds > 0 ? points / seconds : 0.0f;
 }
 
 float LandedDamage::OnGroup(const Shot& shot, std::span<const Toughness> mix) {
-    constexpr float kWhole = 1e9f;  // nothing is wasted on the group itself: the mix says what counts
-    const Target group[] = {{{0, 0}, kWhole, false}, {{kGroupSpacing, 0}, kWhole, false}, {{2 * kGroupSpacing, 0}, kWhole, false}};
-    if (shot.damage <= 0) return 0;
-    return PerSecond(shot, {0, 0}, group) * TowardsKills(shot.damage, mix) / shot.damage;
+    float total = 0;
+    for (const float d : {0.0f, kGroupSpacing})
+        total += OnMix(shot, mix, HitShare({0, 0}, {d, 0}, shot.range, shot.spread) * shot.shotsPerSecond);
+    return total;
 }
 
 float LandedDamage::PerRound(const Shot& shot, std::span<const Toughness> mix) {

@@ -32,16 +32,8 @@ int ZombiesInWave(int w) { return (w + 1) * (w <= 4 ? 10 : 5); }
 // ---- what it knows of a level ------------------------------------------------------------------
 
 float ReferencePlayer::LevelHp(int level, DIFFICUFT difficulty) const {
-    const LevelData* l = defs_.GetLevel(level);
-    if (!l) return 0;
     float total = 0;
     for (const LandedDamage::Toughness& t : Mix(level, difficulty)) total += t.hp * t.share;
-    if (!l->prefabBoss.empty())
-        for (const auto& z : defs_.LIST_ZOMBIE_IN_GAME)
-            if (z->bIsBoss && z->objPrefab == l->prefabBoss) {
-                total += static_cast<float>(z->GetHp(level, 0, difficulty));
-                break;
-            }
     return total;
 }
 
@@ -70,6 +62,12 @@ std::vector<LandedDamage::Toughness> ReferencePlayer::Mix(int level, DIFFICUFT d
                 mix.push_back({hp, share * p});
             }
         }
+    if (!l->prefabBoss.empty())
+        for (const auto& z : defs_.LIST_ZOMBIE_IN_GAME)
+            if (z->bIsBoss && z->objPrefab == l->prefabBoss) {
+                mix.push_back({static_cast<float>(z->GetHp(level, 0, difficulty)), 1.0f});
+                break;
+            }
     return mix;
 }
 
@@ -213,24 +211,28 @@ std::map<std::string, int> ReferencePlayer::Shop(CampaignHands& hands, int level
         }
     }
 
-    // Then the cheapest next upgrade, keeping the price of one more stock of rounds.
+    // Then upgrades, keeping the price of one more stock of rounds: the main weapon's next one,
+    // or a defense's when that costs at most half as much.
     for (int i = 0; i < kMaxPurchases; ++i) {
         const int reserve = IsDefault(*main) ? 0 : PackCost(*main, RoundsFor(*main, level, difficulty));
-        int price = -1;
+        const bool weaponTop = main->DATA()->eLevel == ITEM_LEVEL::level_7;
+        const int weaponPrice = weaponTop ? -1 : main->GetPriceToUpgrade(main->DATA()->eLevel);
         const DefenseData* defense = nullptr;
-        if (main->DATA()->eLevel != ITEM_LEVEL::level_7) price = main->GetPriceToUpgrade(main->DATA()->eLevel);
+        int defensePrice = -1;
         for (const auto& d : wm.LIST_DEFENSE) {
             if (!d->DATA()->bEquiped || d->DATA()->eLevel == ITEM_LEVEL::level_7) continue;
             const int p = d->GetPriceToUpgrade(d->DATA()->eLevel);
-            if (price < 0 || p < price) {
-                price = p;
+            if (defensePrice < 0 || p < defensePrice) {
+                defensePrice = p;
                 defense = d.get();
             }
         }
+        const bool takeDefense = defense && (weaponPrice < 0 || defensePrice * kDefenseShare <= weaponPrice);
+        const int price = takeDefense ? defensePrice : weaponPrice;
         if (price < 0 || Record().iGem - price < reserve) break;
-        const int paid = defense ? hands.UpgradeDefense(defense->ORIGINAL_DATA.eDefense) : hands.UpgradeWeapon(main->ORIGINAL_DATA.eWeapon);
+        const int paid = takeDefense ? hands.UpgradeDefense(defense->ORIGINAL_DATA.eDefense) : hands.UpgradeWeapon(main->ORIGINAL_DATA.eWeapon);
         if (paid <= 0) break;
-        spent[defense ? "defense upgrade" : "weapon upgrade"] += paid;
+        spent[takeDefense ? "defense upgrade" : "weapon upgrade"] += paid;
     }
     return spent;
 }

@@ -8,8 +8,9 @@
 //    defense it owns;
 //  - tops the main weapon's rounds up to what it expects to fire in the level (the level's hit
 //    points over the damage a round lands, corrected by what its rounds did in earlier
-//    battles), then spends what is left, keeping the price of one more such stock, on the
-//    cheapest of the next upgrade of the main weapon and of each equipped defense;
+//    battles), then spends what is left, keeping the price of one more such stock, on the next
+//    upgrade of the main weapon, or of its cheapest defense when that costs at most half as
+//    much (and once the weapon is at its top);
 //  - buys no supports: it throws what it was given and won.
 // It replays a won level only when it cannot afford the rounds for the next: the won level and
 // difficulty that paid the most gems per battle minute so far (what it burnt taken off), with
@@ -34,6 +35,7 @@ class ReferencePlayer {
 public:
     static constexpr float kRoundsMargin = 1.15f;  // rounds bought beyond the estimate
     static constexpr int kWeaponSlots = 4;          // the armory's slots, the default weapon's one included
+    static constexpr int kDefenseShare = 2;         // a defense upgrade comes first at half the weapon's price
     static constexpr KIND_OF_UPGRADE kUpgradeOrder[] = {
         KIND_OF_UPGRADE::weapon_damage5,        KIND_OF_UPGRADE::weapon_damage_10,
         KIND_OF_UPGRADE::zombie_damage20,       KIND_OF_UPGRADE::home_defense15,
@@ -54,7 +56,7 @@ public:
     float LevelHp(int _level, DIFFICUFT _difficulty) const;
     // Hit points of an average zombie of the level.
     float TypicalHp(int _level, DIFFICUFT _difficulty) const;
-    // The level's zombies by their hit points (kinds, waves and equipment chances; no boss).
+    // The level's zombies by their hit points (kinds, waves, equipment chances, the boss).
     std::vector<LandedDamage::Toughness> Mix(int _level, DIFFICUFT _difficulty) const;
 
     // ---- choices -------------------------------------------------------------------------------
