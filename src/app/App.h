@@ -40,6 +40,8 @@ private:
     void SetUpResources();
     // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
     int LoadContent();
+    // A battle's level must be one of the game's: 0, or the exit status to stop with.
+    int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
     // --level / --replay: the driver between the engine and the backend, the seed and the
