@@ -36,6 +36,7 @@ public:
     bool start_object(std::size_t) override {
         if (depth_ == 0) {
             depth_ = 1;
+            began_ = true;
             return true;
         }
         if (depth_ == 1) Note("\"" + key_ + "\" holds an object");
@@ -64,8 +65,7 @@ public:
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-        Note(position <= 1 && values.empty() && depth_ == 0 ? "is not JSON"
-                                                             : "is not valid JSON past byte " + std::to_string(position));
+        Note(began_ ? "is not valid JSON past byte " + std::to_string(position) : "is not JSON");
         return false;
     }
 
@@ -88,6 +88,7 @@ private:
         if (problem.empty()) problem = p;
     }
     int depth_ = 0;
+    bool began_ = false;  // the top-level object has opened
     std::string key_;
 };
 
