@@ -11,7 +11,7 @@
 namespace lb {
 
 void SetAsideNotice::Start() {
-    for (Button* bu : {buRestore, buClose})
+    for (Button* bu : {buRestore, buClose, buOk})
         if (bu) bu->onClick.AddListener([this, bu] { SetButton(bu); });
     TheDataManager* dm = TheDataManager::Instance;
     const std::optional<TheDataManager::SetAsideSave> aside = dm ? dm->setAside() : std::nullopt;
@@ -20,9 +20,14 @@ void SetAsideNotice::Start() {
     const bool restorable = aside->restorable;
     if (txtContent) txtContent->text = restorable ? kFoundText : kUnreadableText;
     if (txtFile) txtFile->text = "Kept as " + std::filesystem::path(aside->file).filename().string();
-    if (buRestore) buRestore->gameObject->SetActive(restorable);
-    if (txtClose) txtClose->text = restorable ? "NOT NOW" : "OK";
+    ShowChoice(restorable);
     screens::Sfx(SOUND::ui_wood_board);
+}
+
+void SetAsideNotice::ShowChoice(bool _restorable) {
+    if (buRestore) buRestore->gameObject->SetActive(_restorable);
+    if (buClose) buClose->gameObject->SetActive(_restorable);
+    if (buOk) buOk->gameObject->SetActive(!_restorable);
 }
 
 void SetAsideNotice::SetButton(Button* _bu) {
@@ -32,11 +37,10 @@ void SetAsideNotice::SetButton(Button* _bu) {
         const bool back = dm && dm->RestoreSetAside();
         if (txtContent) txtContent->text = back ? kRestoredText : kNotRestoredText;
         if (back && txtFile) txtFile->text.clear();
-        if (buRestore) buRestore->gameObject->SetActive(false);
-        if (txtClose) txtClose->text = "OK";
+        ShowChoice(false);
         if (!back && dm) dm->DismissSetAside();
-    } else if (_bu == buClose) {
-        screens::Sfx(SOUND::ui_click_back);
+    } else if (_bu == buClose || _bu == buOk) {
+        screens::Sfx(_bu == buOk ? SOUND::ui_click_next : SOUND::ui_click_back);
         if (dm) dm->DismissSetAside();
         if (objNotice) objNotice->SetActive(false);
     }

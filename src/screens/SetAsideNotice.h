@@ -26,11 +26,13 @@ public:
     GameObject* objNotice = nullptr;  // the whole notice, dimmer included
     Text* txtContent = nullptr;
     Text* txtFile = nullptr;          // where the set-aside file is kept
-    Button* buRestore = nullptr;
-    Button* buClose = nullptr;
-    Text* txtClose = nullptr;
+    Button* buRestore = nullptr;  // with buClose when the save can come back
+    Button* buClose = nullptr;    // "NOT NOW"
+    Button* buOk = nullptr;       // alone, when there is only something to read
 
     void SetButton(Button* _bu);
+    // Restore and not-now, or OK alone.
+    void ShowChoice(bool _restorable);
 
 protected:
     // Before the first frame (the data manager has loaded by then): wires the buttons and shows

@@ -72,8 +72,8 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldOnceOnTheTitleScreen) {
     EXPECT_EQ(Notice()->txtContent->text, SetAsideNotice::kUnreadableText);
     EXPECT_EQ(Notice()->txtFile->text, "Kept as PlayerData.xml.unreadable");
     EXPECT_FALSE(Notice()->buRestore->gameObject->activeSelf());  // nothing that loads to bring back
-    EXPECT_EQ(Notice()->txtClose->text, "OK");
-    Tap(Notice()->buClose);
+    EXPECT_FALSE(Notice()->buClose->gameObject->activeSelf());
+    Tap(Notice()->buOk);
     EXPECT_FALSE(Notice()->objNotice->activeSelf());
     EXPECT_FALSE(Showing(POP_UP::note));
 
@@ -105,11 +105,12 @@ TEST_F(MenuTest, ASaveFoundByAFirstStartCanBeBroughtBack) {
     EXPECT_EQ(Record().GetTotalStar(), 3);
     EXPECT_EQ(Notice()->txtContent->text, SetAsideNotice::kRestoredText);
     EXPECT_FALSE(Notice()->buRestore->gameObject->activeSelf());
+    EXPECT_TRUE(Notice()->buOk->gameObject->activeSelf());
     EXPECT_EQ(SavedGems(SavePath()), 5000);
     // The start's own record is kept aside in its place; nothing else is left over.
     EXPECT_EQ(Files::ReadAll(SavePath() + ".previous"), fresh);
     EXPECT_FALSE(Files::Exists(SavePath() + ".previous.1"));
-    Tap(Notice()->buClose);
+    Tap(Notice()->buOk);
     EXPECT_FALSE(Notice()->objNotice->activeSelf());
 
     StopGame();  // the next start plays on with it and tells nothing
@@ -125,7 +126,7 @@ TEST_F(MenuTest, NotNowLeavesTheSetAsideSaveWhereItIs) {
     WriteProgress(777);
     StartOn(SCENE::Menu);
     const std::string kept = Files::ReadAll(SavePath() + ".previous").value();
-    EXPECT_EQ(Notice()->txtClose->text, "NOT NOW");
+    EXPECT_FALSE(Notice()->buOk->gameObject->activeSelf());
     Tap(Notice()->buClose);
     EXPECT_FALSE(Notice()->objNotice->activeSelf());
     EXPECT_EQ(Record().iGem, 200);

@@ -26,7 +26,9 @@ void BuildSetAsideNotice(Transform* root) {
     notice->buRestore = kit::MakeButton("Restore", panel, "ui/button_green", {-220, -200}, {360, 110});
     kit::ButtonLabel(notice->buRestore, "RESTORE", 48);
     notice->buClose = kit::MakeButton("Close", panel, "ui/button_red", {220, -200}, {360, 110});
-    notice->txtClose = kit::ButtonLabel(notice->buClose, "NOT NOW", 48);
+    kit::ButtonLabel(notice->buClose, "NOT NOW", 48);
+    notice->buOk = kit::MakeButton("Ok", panel, "ui/button_green", {0, -200}, {360, 110});
+    kit::ButtonLabel(notice->buOk, "OK", 48);
 }
 
 void BuildSaveProblemNotice() {
