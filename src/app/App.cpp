@@ -100,12 +100,16 @@ bool App::SetUpStorage() {
 
 std::string App::DefaultAssetRoot() {
     if (const char* env = std::getenv("LB_ASSET_DIR"); env && *env) return env;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path root = fs::path(base) / "assets";
-        SDL_free(base);
-        return root.string();
-    }
-    return "assets";
+    char* basePath = SDL_GetBasePath();
+    if (!basePath) return "assets";
+    const fs::path base(basePath);
+    SDL_free(basePath);
+    // Built: beside the executable. Installed (P/bin/last-barricade): P/share/last-barricade.
+    std::error_code ec;
+    const fs::path built = base / "assets";
+    const fs::path installed = (base / ".." / "share" / "last-barricade").lexically_normal();
+    if (!fs::is_directory(built, ec) && fs::is_directory(installed / "data", ec)) return installed.string();
+    return built.string();
 }
 
 void App::SetUpResources() {

@@ -49,6 +49,8 @@ public:
     // `error` set to the whole message line (the caller prints it and exits with status 2).
     bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) const;
     std::string HelpText() const;
+    // The manual page (roff, section 6) with the same options as HelpText.
+    std::string ManPage(const std::string& version) const;
 
 private:
     const Option* Find(const std::string& name) const;
