@@ -10,6 +10,7 @@
 #include "app/BattleDriver.h"
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
+#include "app/WindowSettings.h"
 #include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
@@ -146,6 +147,10 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.iconFile = Resources::AssetPath("icon.png").string();
+    // A screenshot is drawn at the size asked for, never at the player's window.
+    rememberWindow_ = opt_.screenshot.empty();
+    if (rememberWindow_) WindowSettings::Restore(so, opt_.windowSizeGiven);
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);
@@ -205,6 +210,8 @@ int App::Run() {
     }
     Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     const int rc = Loop();
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get()); sdl && rememberWindow_)
+        WindowSettings::Store(sdl->windowState());
     Settings::Flush();
     return rc;
 }
@@ -228,6 +235,7 @@ int App::PrepareBattle() {
         opt_.difficulty = static_cast<int>(replay_->difficulty);
         opt_.windowWidth = replay_->screenWidth;
         opt_.windowHeight = replay_->screenHeight;
+        opt_.windowSizeGiven = true;
     }
     if (opt_.autoplay && !opt_.level) {
         Fail("--autoplay needs --level N");

@@ -59,6 +59,7 @@ private:
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
+    bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
 };
 
 }  // namespace lb

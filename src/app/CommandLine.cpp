@@ -64,6 +64,7 @@ CommandLine::CommandLine() {
                  return "'" + v + "' is not a size like 1280x720 (64 to 16384 each way)";
              o.windowWidth = static_cast<int>(w);
              o.windowHeight = static_cast<int>(h);
+             o.windowSizeGiven = true;
              return std::string();
          }});
     Add({"--scene", "NAME", "go straight to scene NAME after start-up", [](AppOptions& o, const std::string& v) {
