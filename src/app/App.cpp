@@ -48,6 +48,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+// Controller mappings a player adds, one SDL_GameControllerDB line each, in the data folder.
+constexpr const char* kControllerMappings = "gamecontrollerdb.txt";
 
 void Fail(const std::string& line) { std::fprintf(stderr, "last-barricade: %s\n", line.c_str()); }
 }  // namespace
@@ -148,6 +150,7 @@ int App::StartBackend() {
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
     so.iconFile = Resources::AssetPath("icon.png").string();
+    so.controllerMappings = (fs::path(Files::persistentDataPath()) / kControllerMappings).string();
     // A screenshot is drawn at the size asked for, never at the player's window.
     rememberWindow_ = opt_.screenshot.empty();
     if (rememberWindow_) WindowSettings::Restore(so, opt_.windowSizeGiven);

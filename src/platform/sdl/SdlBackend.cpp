@@ -33,6 +33,8 @@ Key MapKey(SDL_Scancode sc) {
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_UP: return Key::Up;
         case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return Key::Shift;
         case SDL_SCANCODE_0: case SDL_SCANCODE_KP_0: return Key::Num0;
         case SDL_SCANCODE_1: case SDL_SCANCODE_KP_1: return Key::Num1;
         case SDL_SCANCODE_2: case SDL_SCANCODE_KP_2: return Key::Num2;
@@ -150,6 +152,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     }
     b->img_ = true;
     b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+    b->gamepads_.Start(opt.controllerMappings);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
@@ -288,6 +291,7 @@ bool SdlBackend::PollInput(InputFrame& f) {
         }
     }
     FillHeld(f);
+    gamepads_.Poll(f.pad);
     // Window coordinates to drawable pixels (they differ on high-density screens).
     const float sx = static_cast<float>(screenWidth()) / static_cast<float>(winW > 0 ? winW : 1);
     const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The real backend: one resizable window with an SDL_Renderer (vsync, and a frame cap at
 // Time::targetFrameRate()), the mouse's left button and the first finger as one pointer, the
-// keyboard, fullscreen on F11 or Alt+Enter, and quitting through the window's close button.
+// keyboard, game controllers (SdlGamepads), fullscreen on F11 or Alt+Enter, and quitting through
+// the window's close button.
 // With SDL_VIDEODRIVER=offscreen it draws with the software renderer and needs no display.
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <SDL_rect.h>
 
 #include "platform/Backend.h"
+#include "platform/sdl/SdlGamepads.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +37,7 @@ public:
         bool fullscreen = false;
         std::string title = "Last Barricade";
         std::string iconFile;               // a PNG for the window's icon; empty: none
+        std::string controllerMappings;     // SDL_GameControllerDB lines a player added; may be missing
         bool vsync = true;
     };
     // Starts SDL's video, the window and the renderer. nullptr when they cannot start; then
@@ -73,6 +76,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
+    SdlGamepads gamepads_;
     AudioDevice* audio_ = nullptr;
     bool offscreen_ = false;
     bool focus_ = true;
