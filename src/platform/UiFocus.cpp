@@ -184,6 +184,14 @@ Button* UiFocus::Tabbed(int step) const {
     return scratch_[static_cast<size_t>(((i + step) % n + n) % n)];
 }
 
+void UiFocus::Refocus() {
+    // A popup opened over the focus (keep it for when the popup closes) or closed under it
+    // (take back the one it covered): follow what is on top now.
+    Button* covered = focused_ && focused_->isActiveAndEnabled() ? focused_ : nullptr;
+    focused_ = IsCandidate(remembered_) ? remembered_ : Default();
+    if (covered || focused_ == remembered_) remembered_ = covered;
+}
+
 void UiFocus::Focus(Button* b) {
     if (!b) return;
     focused_ = b;
@@ -258,7 +266,7 @@ void UiFocus::FilterInput(InputFrame& f) {
         }
     } else if (n.direction != Vec2{} || n.tab != 0 || n.press != Control::None || n.back != Control::None) {
         const bool shown = visible_ && IsCandidate(focused_);
-        if (!IsCandidate(focused_)) focused_ = IsCandidate(remembered_) ? remembered_ : Default();
+        if (!IsCandidate(focused_)) Refocus();
         visible_ = true;
         if (n.back != Control::None) {
             Candidates(scratch_);
@@ -278,10 +286,7 @@ void UiFocus::FilterInput(InputFrame& f) {
             Focus(focused_);  // the first key shows where the focus is (and scrolls it into view)
         }
     } else if (visible_ && !IsCandidate(focused_)) {
-        // A popup opened over the focus or closed under it: follow what is on top now.
-        Button* covered = focused_ && focused_->isActiveAndEnabled() ? focused_ : nullptr;
-        focused_ = IsCandidate(remembered_) ? remembered_ : Default();
-        remembered_ = covered;
+        Refocus();
     }
     if (fingerDown_ || fingerWasDown_) {
         f.pointerDown = fingerDown_ && !fingerWasDown_;

@@ -75,6 +75,7 @@ private:
     Button* Towards(Vec2 direction) const;
     Button* Tabbed(int step) const;
     void Focus(Button* b);
+    void Refocus();
     void Hold(Button* b, Control c);
     static bool Held(const InputFrame& f, Control c);
     void ApplyFinger(InputFrame& f);

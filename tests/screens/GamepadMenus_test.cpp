@@ -6,7 +6,6 @@
 #include "screens/CheckIn.h"
 #include "screens/MainCode_LevelSelection.h"
 #include "screens/MainCode_Menu.h"
-#include "screens/MainCode_Weapon.h"
 #include "screens/Setting.h"
 #include "screens/VictoryReward.h"
 
@@ -72,7 +71,13 @@ TEST_F(GamepadMenusTest, ANewPlayerGoesFromTheTitleThroughCheckInAndTheTutorialT
 
 TEST_F(GamepadMenusTest, BClosesThePopupOnTopThroughItsCloseButtonAndTheFocusGoesBackUnderIt) {
     StartOn(SCENE::Menu);
+    Record().LIST_STAR = {1};
     Open(SCENE::LevelSelection);
+    Seconds(1);
+    // Today's check-in opens by itself; B closes it like its close button.
+    ASSERT_TRUE(Showing(POP_UP::check_in));
+    PadPress(PadButton::B);
+    ASSERT_FALSE(Showing(POP_UP::check_in));
     MainCode_LevelSelection* screen = MainCode_LevelSelection::Instance;
     PadPick(screen->buSetting);
     ASSERT_TRUE(Showing(POP_UP::setting));
@@ -84,11 +89,10 @@ TEST_F(GamepadMenusTest, BClosesThePopupOnTopThroughItsCloseButtonAndTheFocusGoe
     EXPECT_EQ(UiFocus::Get().focused(), screen->buSetting);
 }
 
-TEST_F(GamepadMenusTest, TheKeyboardMovesTheSameFocusAndEscapeLeavesTheArmory) {
+TEST_F(GamepadMenusTest, TheKeyboardMovesTheSameFocusAndEscapeLeavesTheUpgradeShop) {
     StartOn(SCENE::Menu);
-    Record().LIST_STAR = {1};  // no first-visit reward over the armory
-    Open(SCENE::Weapon);
-    ASSERT_NE(MainCode_Weapon::Instance, nullptr);
+    Record().LIST_STAR = {1};
+    Open(SCENE::Upgrade);
     backend.PressKey(Key::Tab);  // shows the focus
     Frames(1);
     ASSERT_TRUE(UiFocus::Get().visible());
