@@ -30,13 +30,7 @@ void HeadlessBackend::SetPadButton(PadButton b, bool held) {
         case PadButton::RightTrigger: SDL_JoystickSetVirtualAxis(virtual_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, held ? 32767 : 0); return;
         default: break;
     }
-    static constexpr SDL_GameControllerButton kButtons[] = {
-        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_BUTTON_INVALID,
-        SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-        SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
-    SDL_JoystickSetVirtualButton(virtual_, kButtons[static_cast<size_t>(b)], held ? 1 : 0);
+    SDL_JoystickSetVirtualButton(virtual_, SdlGamepads::SdlButton(b), held ? 1 : 0);
 }
 
 void HeadlessBackend::SetPadStick(bool right, Vec2 v) {

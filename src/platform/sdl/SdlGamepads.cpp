@@ -28,6 +28,8 @@ bool TriggerPressed(SDL_GameController* c, SDL_GameControllerAxis axis) {
 
 }  // namespace
 
+int SdlGamepads::SdlButton(PadButton b) { return kSdlButton[static_cast<size_t>(b)]; }
+
 SdlGamepads::~SdlGamepads() {
     for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -29,6 +29,8 @@ public:
     void Poll(PadFrame& pad);
     int count() const { return static_cast<int>(open_.size()); }
 
+    // SDL's button for one of ours; SDL_CONTROLLER_BUTTON_INVALID (-1) for the triggers (axes).
+    static int SdlButton(PadButton b);
     // A stick axis pair (SDL's -32768..32767) past the dead zone, rescaled to -1..1.
     static Vec2 Stick(int x, int y);
 
