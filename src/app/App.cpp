@@ -215,10 +215,8 @@ int App::Run() {
         return LoadContent();
     }
     if (const int rc = PrepareBattle()) return rc;
-    // A bot battle and a replay play on a copy of the record: the player's files stay as they are.
-    const bool onCopy = opt_.autoplay || replay_;
-    TheDataManager::readOnlyRun = onCopy;
-    Settings::SetReadOnly(onCopy);
+    TheDataManager::readOnlyRun = onCopy();
+    Settings::SetReadOnly(onCopy());
     // Headless, nobody sees the screen's notice.
     TheDataManager::saveProblemHook = nullptr;
     if (opt_.headless)
@@ -299,10 +297,9 @@ void App::StartBattle() {
     // A bot or replayed battle, or one the record has not reached, changes nothing: it plays on
     // a copy of the record, which goes back as it was when the battle is left. Any other battle
     // is the player's own and pays into its level.
-    const bool onCopy = opt_.autoplay || replay_;
     const bool reached = dm->eMode == MODE::Debug || Reached(dm->thisPlayerData, level);
-    if (onCopy || !reached) dm->BeginPractice();
-    if (!onCopy && !reached)
+    if (onCopy() || !reached) dm->BeginPractice();
+    if (!onCopy() && !reached)
         Fail("level " + std::to_string(*opt_.level) +
              " is not reached on this save yet: a practice battle, whatever it wins or spends is not kept");
     ThePlayerData& record = dm->thisPlayerData;

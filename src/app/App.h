@@ -52,6 +52,8 @@ private:
     // battle scene.
     void StartBattle();
     bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
+    // A bot battle and a replay play on a copy of the record: the player's files stay as they are.
+    bool onCopy() const { return opt_.autoplay || replay_ != nullptr; }
     void ShutDown();
 
     AppOptions opt_;
