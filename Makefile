@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art balance clean
+.PHONY: deps build play test bench test-asan fuzz art balance install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,6 +47,16 @@ balance: build
 		'./build/release/last-barricade balance --quiet --seed {} --out $(BALANCE_DIR)/seed_{}.json; [ $$? -le 2 ]'
 	@./build/release/tools/balance_report/balance_report --content build/release/assets/data \
 		--doc docs/balance.md --plot docs/balance.png --font build/release/assets/fonts/body.ttf $(BALANCE_DIR)/seed_*.json
+
+# The game, its assets, menu entry, icons, metainfo and manual page under PREFIX.
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
+
+# build/release/last-barricade_<version>_<arch>.deb, then installed into a scratch root and checked.
+package: build
+	@bash scripts/install-deps.sh --package
+	@cd build/release && cpack --config CPackConfig.cmake >/dev/null
+	@bash tests/package/check-deb.sh build/release
 
 art: build
 	@cmake --build --preset release --target contact_sheet
