@@ -93,7 +93,7 @@ Routine MainCode_LevelSelection::ieCheckIn(float _timedelay) {
         Settings::Flush();
         screens::Sfx(SOUND::ui_wood_board);
         screens::ShowPopup(POP_UP::note);
-        Note::SetMessage(kShortOfRoundsAdvice);
+        Note::SetNote(std::string(EnumName(NOTE::short_of_rounds)));
     }
 }
 

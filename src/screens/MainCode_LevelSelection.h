@@ -28,8 +28,6 @@ public:
     static constexpr Vec3 kOutOfSight{1000, 1000, 1000};
     // Settings key: the advice for a player short of rounds and gems was given.
     static constexpr const char* kShortOfRoundsToldKey = "ShortOfRoundsTold";
-    static constexpr const char* kShortOfRoundsAdvice =
-        "Out of rounds and gems?\nReplay a level you have won to earn gems, or watch a video for free gems.";
 
     // ---- set in the scene ----------------------------------------------------------------------
     GameObject* POPUP_DIFFICUFT = nullptr;

@@ -184,7 +184,10 @@ protected:
         Open(SCENE::LevelSelection);
         Seconds(1.0f);  // the check-in's moment, 0.5 s after the screen opens
     }
-    bool Advised() { return Showing(POP_UP::note) && Note::Instance->txtContent->text == MainCode_LevelSelection::kShortOfRoundsAdvice; }
+    bool Advised() {
+        return Showing(POP_UP::note) && Note::NOTE_CONTENT == "short_of_rounds" &&
+               Note::Instance->txtContent->text == Note::TextOf(NOTE::short_of_rounds);
+    }
 };
 
 TEST_F(ShortOfRoundsTest, ShortMeansEveryBoughtWeaponDryAndNoPackAffordable) {
