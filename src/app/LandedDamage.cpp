@@ -97,7 +97,7 @@ float LandedDamage::OnMix(const Shot& shot, std::span<const Toughness> mix, floa
 
 float LandedDamage::OnGroup(const Shot& shot, std::span<const Toughness> mix) {
     float total = 0;
-    for (const float d : {0.0f, kGroupSpacing})
+    for (const float d : {0.0f, kGroupSpacing, 2 * kGroupSpacing})
         total += OnMix(shot, mix, HitShare({0, 0}, {d, 0}, shot.range, shot.spread) * shot.shotsPerSecond);
     return total;
 }

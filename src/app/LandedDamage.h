@@ -23,7 +23,7 @@ public:
     static constexpr float kBossReach = 1.5f;      // a boss is hit within this many ranges
     static constexpr int kBurnTicks = 15;          // one flamethrower burn
     static constexpr float kBurnTickSeconds = 0.25f;
-    static constexpr float kGroupSpacing = 1.0f;   // the target's neighbour in a typical group
+    static constexpr float kGroupSpacing = 0.9f;   // between the zombies of a typical group
     static constexpr float kShotDistance = 8.0f;   // from the soldier to a typical target
 
     // What one shot of a weapon at one level does.
@@ -59,8 +59,8 @@ public:
     static float KillSeconds(const Shot& _shot, float _hp, float _hitsPerSecond);
     // Points killed per second of held fire at `aim`, over the targets.
     static float PerSecond(const Shot& _shot, Vec2 _aim, std::span<const Target> _targets);
-    // Points killed per second on a typical group of the mix: the zombie aimed at and a
-    // neighbour kGroupSpacing away.
+    // Points killed per second on a typical group of the mix: the zombie aimed at and two
+    // neighbours, kGroupSpacing and twice that away (a wide shot hurts them all).
     static float OnGroup(const Shot& _shot, std::span<const Toughness> _mix);
     // Points killed per round fired on that group.
     static float PerRound(const Shot& _shot, std::span<const Toughness> _mix);

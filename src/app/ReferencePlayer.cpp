@@ -97,17 +97,15 @@ int ReferencePlayer::PackCost(const GunData& gun, int rounds) {
 // ---- choices -----------------------------------------------------------------------------------
 
 GunData* ReferencePlayer::MainWeapon(int level, DIFFICUFT difficulty) const {
-    GunData* best = nullptr;
     float bestLanded = -1;
-    for (const auto& g : TheWeaponManager::Instance->LIST_WEAPON) {
-        if (!g->DATA() || !g->bUNLOCKED()) continue;
-        const float landed = Landed(*g, level, difficulty);
-        if (landed >= bestLanded) {  // a tie goes to the later weapon
-            bestLanded = landed;
-            best = g.get();
-        }
-    }
-    return best;
+    for (const auto& g : TheWeaponManager::Instance->LIST_WEAPON)
+        if (g->DATA() && g->bUNLOCKED()) bestLanded = std::max(bestLanded, Landed(*g, level, difficulty));
+    // Among the weapons close to the best, the newest: what it reckons is only roughly right,
+    // and a new weapon is what a player tries.
+    GunData* main = nullptr;
+    for (const auto& g : TheWeaponManager::Instance->LIST_WEAPON)
+        if (g->DATA() && g->bUNLOCKED() && Landed(*g, level, difficulty) >= kCloseEnough * bestLanded) main = g.get();
+    return main;
 }
 
 int ReferencePlayer::RoundsFor(const GunData& gun, int level, DIFFICUFT difficulty) const {

@@ -1,9 +1,9 @@
 #pragma once
 // The player the balance is measured with: one who plays the campaign in order and spends
 // sensibly, without adverts, purchases or a second day's check-in. In the armory it
-//  - builds on one main weapon: the owned weapon that lands the most damage per second on a
-//    typical group of the coming level (a gem-only weapon is bought once it would be that and
-//    its price leaves the ammunition for the battle);
+//  - builds on one main weapon: the owned weapon that kills a typical group of the coming
+//    level fastest, or the newest one that comes within kCloseEnough of it (a gem-only weapon is
+//    bought once it would be that and its price leaves the rounds for the battle);
 //  - equips the main weapon and the next best owned weapons that still have rounds, and every
 //    defense it owns;
 //  - tops the main weapon's rounds up to what it expects to fire in the level (the level's hit
@@ -36,6 +36,7 @@ public:
     static constexpr float kRoundsMargin = 1.15f;  // rounds bought beyond the estimate
     static constexpr int kWeaponSlots = 4;          // the armory's slots, the default weapon's one included
     static constexpr int kDefenseShare = 2;         // a defense upgrade comes first at half the weapon's price
+    static constexpr float kCloseEnough = 0.9f;     // a newer weapon this near the best is taken
     static constexpr KIND_OF_UPGRADE kUpgradeOrder[] = {
         KIND_OF_UPGRADE::weapon_damage5,        KIND_OF_UPGRADE::weapon_damage_10,
         KIND_OF_UPGRADE::zombie_damage20,       KIND_OF_UPGRADE::home_defense15,

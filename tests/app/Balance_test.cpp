@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
@@ -97,6 +98,20 @@ TEST_F(ShortCampaignTest, TheRecordReadsBackAsWritten) {
     EXPECT_EQ(record_.ToJson(), json_);
     EXPECT_FALSE(CampaignRecord::FromJson("{\"seed\": 1}", error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(NeverLockedOutTest, LevelOneOnEasyFallsToTheStartingShotgunOnEverySeed) {
+    // A new player who buys nothing must always be able to win the first level.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lb_balance_shotgun_alone.txt";
+    {
+        std::ofstream out(file);
+        out << "last-barricade replay 1\nlevel 1\ndifficulty easy\nweapon shotgun level_1 999\ndefense home level_1\n";
+    }
+    std::ostringstream out, err;
+    const int status = RunBalance({"trial", file.string(), "--seeds", "8"}, out, err);
+    std::filesystem::remove(file);
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_NE(out.str().find("level 1 easy: won 8/8"), std::string::npos) << out.str();
 }
 
 TEST(LandedDamageTest, AShotHitsWhatLiesWithinItsRangeOfWhereItLands) {
