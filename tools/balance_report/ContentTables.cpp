@@ -85,7 +85,7 @@ std::string ContentTables::Weapons() const {
         const std::string ammo = o.bIsDefaultGun ? "never runs dry"
                                                  : std::to_string(o.iCurrentAmmo) + " / " + std::to_string(g->iMaxAmmo) + ", " +
                                                        std::to_string(g->iAmmoToBuy) + " for " + std::to_string(g->iPriceToBuyAmmo) +
-                                                       " gems";
+                                                       (g->iPriceToBuyAmmo == 1 ? " gem" : " gems");
         out << "| " << g->strNAME << " (`" << EnumName(o.eWeapon) << "`) | " << g->HandClass() << " | " << unlocks << " | "
             << (o.bIsDefaultGun ? std::string("-") : std::to_string(g->iPriceToUnlock)) << " | " << Num(g->fTimeloadOrBullet)
             << " | " << g->iAmmoInMagazine << " | " << Num(g->fRangeOfBullet) << " | " << Join(g->LIST_DAMAGE) << " | "
