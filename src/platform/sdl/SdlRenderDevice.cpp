@@ -64,12 +64,18 @@ int SdlRenderDevice::height() const {
 
 void SdlRenderDevice::BeginFrame() {
     ++frame_;
+    stats_ = {};
+    SDL_GetRendererOutputSize(renderer_, &frameW_, &frameH_);
+    clipped_ = false;
+    batchBroken_ = true;
+    if (quadLog_) quadLog_->clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderDevice::EndFrame() {
+    lastStats_ = stats_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }
@@ -117,10 +123,13 @@ TextureSize SdlRenderDevice::textureSize(TextureId id) const {
 // ---- drawing ------------------------------------------------------------------------------------
 
 void SdlRenderDevice::SetClip(const PixelRect* r) {
+    batchBroken_ = true;
+    clipped_ = r != nullptr;
     if (!r) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    clip_ = *r;
     const SDL_Rect rect{r->x, r->y, r->w, r->h};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
@@ -135,6 +144,8 @@ void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer_, &rect);
+    ++stats_.drawCalls;
+    batchBroken_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -168,6 +179,24 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+    ++stats_.quads;
+    if (batchBroken_ || tex != statTexture_) ++stats_.drawCalls;
+    batchBroken_ = false;
+    statTexture_ = tex;
+    stats_.filledPixels += ClippedQuadArea(q.corners, clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_});
+    if (quadLog_) {
+        CopyQuad c;
+        c.texture = tex;
+        c.sx = static_cast<int>(q.source.x);
+        c.sy = static_cast<int>(q.source.y);
+        c.sw = static_cast<int>(q.source.w);
+        c.sh = static_cast<int>(q.source.h);
+        c.cx = (q.corners[0].x + q.corners[2].x) * 0.5f;
+        c.cy = (q.corners[0].y + q.corners[2].y) * 0.5f;
+        c.w = (q.corners[1] - q.corners[0]).Length();
+        c.h = (q.corners[3] - q.corners[0]).Length();
+        quadLog_->push_back(c);
+    }
 }
 
 // ---- text ---------------------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/RenderDevice.h"
+#include "platform/RenderStats.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,6 +40,18 @@ public:
 
     size_t cachedTexts() const { return texts_.size(); }
 
+    // ---- measuring (benchmarks) ---------------------------------------------------------------
+    // The counts of the last finished frame.
+    const RenderStats& lastFrameStats() const { return lastStats_; }
+    // Every quad of the frames drawn while set, as a plain SDL_RenderCopy would draw it: the same
+    // texture and source, unrotated, the quad's side lengths around its centre. nullptr stops.
+    struct CopyQuad {
+        SDL_Texture* texture = nullptr;
+        int sx = 0, sy = 0, sw = 0, sh = 0;  // source, texture pixels
+        float cx = 0, cy = 0, w = 0, h = 0;  // centre and size, window pixels
+    };
+    void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
+
 private:
     struct TextEntry {
         std::string text;
@@ -58,6 +72,14 @@ private:
     std::unordered_map<uint64_t, TextEntry> texts_;        // hash of the request
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
     uint64_t frame_ = 0;
+
+    RenderStats stats_, lastStats_;
+    int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
+    PixelRect clip_{};
+    bool clipped_ = false;
+    SDL_Texture* statTexture_ = nullptr;  // of the quad before, for counting batches
+    bool batchBroken_ = true;             // a clip or clear since that quad
+    std::vector<CopyQuad>* quadLog_ = nullptr;
 };
 
 }  // namespace lb
