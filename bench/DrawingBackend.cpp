@@ -48,7 +48,7 @@ void DrawingBackend::Finish() {
 void DrawingBackend::Present() {
     presentStarted_ = std::chrono::steady_clock::now();
     HeadlessBackend::Present();
-    if (!renderDevice()) return;
+    if (!renderDevice() || !device_->TakeFrameFinished()) return;
     Finish();
     SDL_RenderPresent(renderer_);
 }

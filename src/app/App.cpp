@@ -142,6 +142,7 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.fixedStep = !opt_.screenshot.empty();  // the same picture for the same frame, every run
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);

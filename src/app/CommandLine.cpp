@@ -72,7 +72,7 @@ CommandLine::CommandLine() {
              return std::string();
          }});
     Add({"--screenshot", "FILE", "draw off-screen at the window size, save the last frame as a PNG to FILE and exit "
-                                 "(after --frames, 30 by default)",
+                                 "(after --frames, 30 by default, each 1/60 s)",
          [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.screenshot = v;

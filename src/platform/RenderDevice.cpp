@@ -4,6 +4,12 @@
 
 namespace lb {
 
+namespace {
+uint64_t g_nextDeviceSerial = 1;
+}
+
+RenderDevice::RenderDevice() : serial_(g_nextDeviceSerial++) {}
+
 void RenderDevice::FillRect(const Rect& s, Color c) {
     QuadDraw q;
     q.corners = {Vec2{s.x, s.y}, Vec2{s.x + s.w, s.y}, Vec2{s.x + s.w, s.y + s.h}, Vec2{s.x, s.y + s.h}};

@@ -35,6 +35,7 @@ struct QuadDraw {
     Color color = Color::White();  // multiplies the texture (tint and alpha)
     bool flipX = false;          // mirrors the source inside the same corners
     bool flipY = false;
+    bool opaque = false;         // every source pixel is opaque and so is the colour: no blending
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 
@@ -56,7 +57,13 @@ struct TextImage {
 
 class RenderDevice {
 public:
+    RenderDevice();
     virtual ~RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    // Unique for every device made in this run, so that a new device is never mistaken for the
+    // one before it at the same address.
+    uint64_t serial() const { return serial_; }
 
     // ---- frame --------------------------------------------------------------------------------
     // The render system brackets every frame's drawing with these; BeginFrame clears to black.
@@ -64,6 +71,9 @@ public:
     virtual void EndFrame() = 0;
     virtual int width() const = 0;   // the drawable area in pixels
     virtual int height() const = 0;
+    // True once after the picture on show was lost (the window was uncovered or its buffers
+    // replaced): the next frame must be drawn even when nothing in it changed.
+    virtual bool TakePictureLost() { return false; }
 
     // ---- textures -----------------------------------------------------------------------------
     // 0 when the file cannot be read.
@@ -95,6 +105,9 @@ public:
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
     // A PNG file of RGBA pixels (the plain writer of Png.h unless the device compresses better).
     virtual std::string EncodePng(const uint8_t* rgba, int w, int h);
+
+private:
+    uint64_t serial_;
 };
 
 }  // namespace lb

@@ -75,18 +75,29 @@ void RenderSystem::RequestCapture(CaptureFn done) { captures_.push_back(std::mov
 
 void RenderSystem::OnRender() {
     CloseHoles();  // also without a device, or the list would only grow
+    frameDrawn_ = false;
     Backend* b = Engine::Get().backend();
-    if (RenderDevice* dev = b ? b->renderDevice() : nullptr) {
+    RenderDevice* dev = b ? b->renderDevice() : nullptr;
+    // Nobody sees an unfocused or minimised window: draw it only for a capture.
+    if (dev && (b->hasFocus() || !captures_.empty())) {
         Render(*dev);
         return;
     }
     // Nothing is drawn, so nothing can be captured: answer the requests now rather than never.
-    if (!captures_.empty()) {
-        std::vector<CaptureFn> pending;
-        pending.swap(captures_);
+    AnswerCaptures(nullptr);
+}
+
+void RenderSystem::AnswerCaptures(RenderDevice* dev) {
+    if (captures_.empty()) return;
+    int w = 0, h = 0;
+    if (!dev || !dev->ReadPixels(capturePixels_, w, h)) {
         capturePixels_.clear();
-        for (auto& fn : pending) fn(capturePixels_, 0, 0);
+        w = h = 0;
     }
+    // Callbacks may ask for another capture; that one waits for the next frame.
+    std::vector<CaptureFn> pending;
+    pending.swap(captures_);
+    for (auto& fn : pending) fn(capturePixels_, w, h);
 }
 
 void RenderSystem::SortRenderers() {
@@ -119,7 +130,24 @@ void RenderSystem::DrawCanvases(RenderDevice& dev, const Camera* cam, bool overl
 }
 
 void RenderSystem::Render(RenderDevice& dev) {
+    FrameList& frame = frames_[current_];
+    frame.Begin(dev);
+    DrawScene(frame);
+    const bool lost = dev.TakePictureLost();
+    if (!lost && captures_.empty() && drawnDevice_ == dev.serial() && frame.SamePicture(frames_[1 - current_])) {
+        frameDrawn_ = false;
+        return;
+    }
     dev.BeginFrame();
+    frame.Replay(dev);
+    AnswerCaptures(&dev);
+    dev.EndFrame();
+    drawnDevice_ = dev.serial();
+    current_ = 1 - current_;
+    frameDrawn_ = true;
+}
+
+void RenderSystem::DrawScene(RenderDevice& dev) {
     SortRenderers();
     cameraOrder_.assign(cameras_.begin(), cameras_.end());
     // Insertion sort: stable without a buffer, and there are only a few cameras.
@@ -139,15 +167,6 @@ void RenderSystem::Render(RenderDevice& dev) {
         dev.SetClip(nullptr);
     }
     DrawCanvases(dev, nullptr, true);
-    if (!captures_.empty()) {
-        int w = 0, h = 0;
-        if (!dev.ReadPixels(capturePixels_, w, h)) capturePixels_.clear();
-        // Callbacks may ask for another capture; that one waits for the next frame.
-        std::vector<CaptureFn> pending;
-        pending.swap(captures_);
-        for (auto& fn : pending) fn(capturePixels_, w, h);
-    }
-    dev.EndFrame();
 }
 
 }  // namespace lb

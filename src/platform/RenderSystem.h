@@ -4,12 +4,18 @@
 // clipped to the viewport, then the canvases bound to that camera; window-overlay canvases come
 // last. Joins the engine's systems on first use. Lists are reused from frame to frame, so a
 // steady frame allocates nothing.
+//
+// The frame is first written into a FrameList. When it draws exactly what the last frame shown
+// drew, the device is left alone (no drawing, nothing to present): a still screen costs only its
+// simulation. An unfocused or minimised window is not drawn at all. A capture request, a new
+// device or a device that lost its picture always gets a frame drawn.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FrameList.h"
 #include "platform/SortingLayer.h"
 
 namespace lb {
@@ -40,9 +46,12 @@ public:
     using CaptureFn = std::function<void(const std::vector<uint8_t>& rgba, int w, int h)>;
     void RequestCapture(CaptureFn done);
 
-    // Draws one frame on `dev` (OnRender does this with the backend's device).
+    // Draws one frame on `dev` (OnRender does this with the backend's device) unless it would
+    // show the same picture as the last frame drawn on it.
     void Render(RenderDevice& dev);
     void OnRender() override;  // after physics, once a frame
+    // Whether the latest frame reached the device (false: skipped as unchanged, or unfocused).
+    bool frameDrawn() const { return frameDrawn_; }
 
 private:
     RenderSystem();
@@ -60,7 +69,9 @@ private:
         uint64_t index;
     };
     void SortRenderers();
+    void DrawScene(RenderDevice& dev);
     void DrawCanvases(RenderDevice& dev, const Camera* cam, bool overlay);
+    void AnswerCaptures(RenderDevice* dev);
 
     std::vector<Camera*> cameras_;      // enabled cameras, enable order
     std::vector<Renderer*> renderers_;  // enabled renderers; nulls where some left since the last sort
@@ -76,6 +87,10 @@ private:
     std::vector<CanvasEntry> canvasOrder_;
     std::vector<CaptureFn> captures_;
     std::vector<uint8_t> capturePixels_;
+    FrameList frames_[2];   // the frame being made and the last one drawn
+    int current_ = 0;
+    uint64_t drawnDevice_ = 0;  // serial of the device the last drawn frame went to
+    bool frameDrawn_ = false;
 };
 
 }  // namespace lb

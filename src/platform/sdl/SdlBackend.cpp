@@ -125,6 +125,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
+    b->fixedStep_ = opt.fixedStep;
     b->lastDelta_ = SDL_GetPerformanceCounter();
     b->nextFrame_ = b->lastDelta_;
     return b;
@@ -187,7 +188,16 @@ bool SdlBackend::PollInput(InputFrame& f) {
                     focus_ = false;
                     HandlePointerUp(f);  // a press cannot outlive the focus
                 }
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    minimized_ = false;
+                // What was on show may be gone: the next frame is drawn even if nothing moved.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    device_->MarkPictureLost();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: device_->MarkPictureLost(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
                     HandlePointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), f);
@@ -246,19 +256,38 @@ bool SdlBackend::PollInput(InputFrame& f) {
 
 double SdlBackend::RealDeltaSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
+    if (fixedStep_) {
+        lastDelta_ = now;
+        return 1.0 / Time::targetFrameRate();
+    }
     const double dt = static_cast<double>(now - lastDelta_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastDelta_ = now;
     return dt;
 }
 
 void SdlBackend::Present() {
-    SDL_RenderPresent(renderer_);
+    // A frame the render system left undrawn (unchanged, or the window unseen) is not shown
+    // again, and its wait is spent asleep.
+    const bool drawn = device_->TakeFrameFinished();
+    if (drawn) SDL_RenderPresent(renderer_);
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t period = freq / static_cast<uint64_t>(Time::targetFrameRate());
     uint64_t now = SDL_GetPerformanceCounter();
     nextFrame_ += period;
     if (nextFrame_ + period < now || nextFrame_ > now + 2 * period) {
         nextFrame_ = now;  // fell behind (or the clock jumped): start counting afresh
+        return;
+    }
+    if (!drawn) {
+        // Asleep until the next frame is due, with the window's events still pumped. An event
+        // does not cut the sleep short (the cap holds): the next frame reads it and, if it
+        // changes the picture (a touch, the focus coming back), draws it.
+        while (now < nextFrame_) {
+            const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
+            if (ms == 0) break;  // less than a millisecond: not worth a sleep
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) SDL_Delay(static_cast<Uint32>(ms));
+            now = SDL_GetPerformanceCounter();
+        }
         return;
     }
     // Sleep most of the wait, then spin the last millisecond for an even cadence.

@@ -23,6 +23,9 @@ public:
         int height = 720;
         std::string title = "Last Barricade";
         bool vsync = true;
+        // Every frame lasts exactly 1/60 s of game time, however long it took (screenshots:
+        // the same frame number shows the same picture on every run).
+        bool fixedStep = false;
     };
     // Starts SDL's video, the window and the renderer. nullptr when they cannot start; then
     // `error` says why and `noDisplay` tells whether it is because no display could be reached.
@@ -33,10 +36,13 @@ public:
 
     bool PollInput(InputFrame& frame) override;
     double RealDeltaSeconds() override;
-    void Present() override;  // shows the frame, then waits out the rest of the frame period
+    // Shows the frame if one was drawn, then waits out the rest of the frame period (asleep when
+    // nothing was drawn).
+    void Present() override;
     int screenWidth() const override;
     int screenHeight() const override;
-    bool hasFocus() const override { return focus_; }
+    // False while the window is unfocused or minimised: nobody is looking, nothing is drawn.
+    bool hasFocus() const override { return focus_ && !minimized_; }
     RenderDevice* renderDevice() override;
     AudioDevice* audioDevice() override { return audio_; }
     // Only http, https and mailto links are handed to the desktop.
@@ -59,6 +65,7 @@ private:
     AudioDevice* audio_ = nullptr;
     bool offscreen_ = false;
     bool focus_ = true;
+    bool minimized_ = false;
     bool quit_ = false;
     bool held_ = false;
     int64_t finger_ = -1;              // the finger that holds the pointer, -1 for the mouse
@@ -66,6 +73,7 @@ private:
     uint64_t lastDelta_ = 0;           // performance counter at the previous RealDeltaSeconds
     uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
     bool ttf_ = false, img_ = false;
+    bool fixedStep_ = false;
 };
 
 }  // namespace lb

@@ -15,6 +15,7 @@ namespace lb {
 
 namespace {
 
+constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
 
@@ -43,6 +44,8 @@ SDL_Color ToSdl(Color c) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    vertices_.reserve(kBatchQuads * 4);
+    indices_.reserve(kBatchQuads * 6);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -67,7 +70,6 @@ void SdlRenderDevice::BeginFrame() {
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &frameW_, &frameH_);
     clipped_ = false;
-    batchBroken_ = true;
     if (quadLog_) quadLog_->clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -75,7 +77,9 @@ void SdlRenderDevice::BeginFrame() {
 }
 
 void SdlRenderDevice::EndFrame() {
+    Flush();
     lastStats_ = stats_;
+    frameFinished_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }
@@ -107,6 +111,7 @@ TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId id) {
+    ForgetTexture(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second);
@@ -123,7 +128,7 @@ TextureSize SdlRenderDevice::textureSize(TextureId id) const {
 // ---- drawing ------------------------------------------------------------------------------------
 
 void SdlRenderDevice::SetClip(const PixelRect* r) {
-    batchBroken_ = true;
+    Flush();
     clipped_ = r != nullptr;
     if (!r) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -135,6 +140,7 @@ void SdlRenderDevice::SetClip(const PixelRect* r) {
 }
 
 void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
+    Flush();
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
@@ -145,44 +151,77 @@ void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer_, &rect);
     ++stats_.drawCalls;
-    batchBroken_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+void SdlRenderDevice::ForgetTexture(TextureId id) {
+    if (id == usedId_) {
+        usedId_ = 0;
+        used_ = nullptr;
+    }
+    Flush();  // the pending batch may draw from it
+}
+
+void SdlRenderDevice::UseTexture(TextureId id) {
+    if (id == usedId_) return;
+    usedId_ = id;
+    used_ = nullptr;
+    usedInvW_ = usedInvH_ = 1;
+    if (!id) return;
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    used_ = it->second;
+    usedInvW_ = 1.f / static_cast<float>(tw);
+    usedInvH_ = 1.f / static_cast<float>(th);
+}
+
+void SdlRenderDevice::Flush() {
+    if (indices_.empty()) return;
+    SDL_Texture* tex = batchTexture_;
+    if (tex && batchOpaque_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    if (tex && batchOpaque_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
 void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
-    SDL_Texture* tex = nullptr;
+    UseTexture(q.texture);
+    SDL_Texture* tex = used_;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (q.texture) {
-        auto it = textures_.find(q.texture);
-        if (it != textures_.end()) {
-            tex = it->second;
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            if (q.source.w > 0 && q.source.h > 0 && tw > 0 && th > 0) {
-                u0 = q.source.x / tw;
-                v0 = q.source.y / th;
-                u1 = (q.source.x + q.source.w) / tw;
-                v1 = (q.source.y + q.source.h) / th;
-            }
-        }
+    if (tex && q.source.w > 0 && q.source.h > 0) {
+        u0 = q.source.x * usedInvW_;
+        v0 = q.source.y * usedInvH_;
+        u1 = (q.source.x + q.source.w) * usedInvW_;
+        v1 = (q.source.y + q.source.h) * usedInvH_;
     }
     if (q.flipX) std::swap(u0, u1);
     if (q.flipY) std::swap(v0, v1);
+    // Blending an opaque solid colour changes nothing, so only textures are ever drawn unblended.
+    const bool opaque = tex && q.opaque;
+    if (tex != batchTexture_ || opaque != batchOpaque_) {
+        Flush();
+        batchTexture_ = tex;
+        batchOpaque_ = opaque;
+    }
     const SDL_Color col = ToSdl(q.color);
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    SDL_Vertex v[4];
+    const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        v[i].position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
-        v[i].color = col;
-        v[i].tex_coord = {uv[i][0], uv[i][1]};
+        SDL_Vertex v;
+        v.position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
+        v.color = col;
+        v.tex_coord = {uv[i][0], uv[i][1]};
+        vertices_.push_back(v);
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+    for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
     ++stats_.quads;
-    if (batchBroken_ || tex != statTexture_) ++stats_.drawCalls;
-    batchBroken_ = false;
-    statTexture_ = tex;
     stats_.filledPixels += ClippedQuadArea(q.corners, clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_});
     if (quadLog_) {
         CopyQuad c;
@@ -197,6 +236,18 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         c.h = (q.corners[3] - q.corners[0]).Length();
         quadLog_->push_back(c);
     }
+}
+
+bool SdlRenderDevice::TakePictureLost() {
+    const bool lost = pictureLost_;
+    pictureLost_ = false;
+    return lost;
+}
+
+bool SdlRenderDevice::TakeFrameFinished() {
+    const bool finished = frameFinished_;
+    frameFinished_ = false;
+    return finished;
 }
 
 // ---- text ---------------------------------------------------------------------------------------
@@ -280,6 +331,7 @@ void SdlRenderDevice::EvictTexts() {
 // ---- capture ------------------------------------------------------------------------------------
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    Flush();
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     rgba.resize(static_cast<size_t>(w) * h * 4);
     SDL_Rect clip;

@@ -2,6 +2,11 @@
 // The render device over an SDL_Renderer: textures through SDL2_image, quads through
 // SDL_RenderGeometry (free corners, colour modulation, alpha blending), text through SDL2_ttf
 // with a cache of text images that drops the ones not used for a while.
+//
+// Quads are batched: consecutive quads from the same texture with the same blending go to SDL
+// as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
+// clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
+// batch is looked up once, not per quad.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
@@ -36,6 +42,11 @@ public:
     void DrawQuad(const QuadDraw& q) override;
     TextImage Text(const TextRequest& req) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
+    bool TakePictureLost() override;
+    // The window was uncovered or its buffers replaced: the next frame is drawn in full.
+    void MarkPictureLost() { pictureLost_ = true; }
+    // True once after a frame was finished since the last call: there is a picture to present.
+    bool TakeFrameFinished();
     std::string EncodePng(const uint8_t* rgba, int w, int h) override;  // compressed, by SDL2_image
 
     size_t cachedTexts() const { return texts_.size(); }
@@ -64,6 +75,9 @@ private:
     TextureId Adopt(SDL_Texture* t);
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
     void EvictTexts();
+    void Flush();                        // sends the pending batch
+    void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
+    void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
@@ -73,12 +87,22 @@ private:
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
     uint64_t frame_ = 0;
 
+    // the batch being filled
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    // the texture of the latest quad, so that a batch looks its texture up once
+    TextureId usedId_ = 0;
+    SDL_Texture* used_ = nullptr;
+    float usedInvW_ = 1, usedInvH_ = 1;
+
     RenderStats stats_, lastStats_;
     int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
     PixelRect clip_{};
     bool clipped_ = false;
-    SDL_Texture* statTexture_ = nullptr;  // of the quad before, for counting batches
-    bool batchBroken_ = true;             // a clip or clear since that quad
+    bool pictureLost_ = false;
+    bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
 };
 
