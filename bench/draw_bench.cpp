@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <tuple>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -36,6 +38,7 @@ struct SizeResult {
     double gameFps = 0, peerFps = 0, cpuMs = 0;
     int quads = 0, drawCalls = 0;
     double fill = 0, allocsPerFrame = 0;
+    std::vector<std::pair<double, std::string>> biggest;  // fill by atlas, largest first
 };
 
 struct DrawGoals {
@@ -54,6 +57,9 @@ struct DrawGoals {
                         name.c_str(), r.quads, r.drawCalls, kDrawCallGoal, r.drawCalls <= kDrawCallGoal ? "met" : "MISSED",
                         r.fill, kFillGoal, r.fill <= kFillGoal ? "met" : "MISSED", r.allocsPerFrame,
                         r.allocsPerFrame == 0 ? "met" : "MISSED");
+            std::printf("  %-9s  fill by atlas:", name.c_str());
+            for (const auto& [f, atlas] : r.biggest) std::printf(" %s %.2fx", atlas.c_str(), f);
+            std::printf("\n");
         }
         std::fflush(stdout);
     }
@@ -129,6 +135,27 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         SDL_RenderPresent(backend.renderer());
         peerMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    std::map<std::string, double> byAtlas;
+    for (const auto& q : peerQuads) {
+        const std::string_view n = q.name;
+        const std::string atlas = q.texture ? std::string(n.substr(0, n.find('/'))) : "solid";
+        byAtlas[n.find('/') == std::string_view::npos && q.texture ? "text" : atlas] += q.fill / (double(w) * h);
+    }
+    for (const auto& [atlas, f] : byAtlas) result.biggest.emplace_back(f, atlas);
+    if (std::getenv("LB_BENCH_FILL")) {
+        std::map<std::string, std::pair<double, int>> bySprite;
+        for (const auto& q : peerQuads) {
+            auto& e = bySprite[std::string(q.name.find('/') == std::string_view::npos ? "text" : q.name)];
+            e.first += q.fill / (double(w) * h);
+            ++e.second;
+        }
+        std::vector<std::tuple<double, int, std::string>> top;
+        for (const auto& [n, e] : bySprite) top.emplace_back(e.first, e.second, n);
+        std::sort(top.rbegin(), top.rend());
+        for (size_t i = 0; i < top.size() && i < 25; ++i)
+            std::fprintf(stderr, "%-40s %.3fx in %d quads\n", std::get<2>(top[i]).c_str(), std::get<0>(top[i]), std::get<1>(top[i]));
+    }
+    std::sort(result.biggest.rbegin(), result.biggest.rend());
     result.gameFps = 1000.0 / Median(frameMs);
     result.peerFps = 1000.0 / Median(peerMs);
     result.cpuMs = Median(cpuMs);

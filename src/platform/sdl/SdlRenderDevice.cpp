@@ -46,6 +46,10 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     vertices_.reserve(kBatchQuads * 4);
     indices_.reserve(kBatchQuads * 6);
+    // SDL's software renderer turns a call of one axis-aligned quad into a blit, which lands on
+    // other pixels than the same quad among others: it gets its quads one by one.
+    SDL_RendererInfo info{};
+    oneQuadPerCall_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -221,8 +225,10 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         vertices_.push_back(v);
     }
     for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    if (oneQuadPerCall_) Flush();
     ++stats_.quads;
-    stats_.filledPixels += ClippedQuadArea(q.corners, clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_});
+    const float fill = ClippedQuadArea(q.corners, clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_});
+    stats_.filledPixels += fill;
     if (quadLog_) {
         CopyQuad c;
         c.texture = tex;
@@ -234,6 +240,8 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         c.cy = (q.corners[0].y + q.corners[2].y) * 0.5f;
         c.w = (q.corners[1] - q.corners[0]).Length();
         c.h = (q.corners[3] - q.corners[0]).Length();
+        c.fill = fill;
+        c.name = q.name;
         quadLog_->push_back(c);
     }
 }

@@ -9,6 +9,7 @@
 // batch is looked up once, not per quad.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
         SDL_Texture* texture = nullptr;
         int sx = 0, sy = 0, sw = 0, sh = 0;  // source, texture pixels
         float cx = 0, cy = 0, w = 0, h = 0;  // centre and size, window pixels
+        float fill = 0;                      // pixels the game's quad covers
+        std::string_view name;               // what it draws
     };
     void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
 
@@ -92,6 +95,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
+    bool oneQuadPerCall_ = false;  // the software renderer
     // the texture of the latest quad, so that a batch looks its texture up once
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;

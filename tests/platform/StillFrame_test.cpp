@@ -1,0 +1,111 @@
+// A frame that would show the same picture as the last one drawn is not drawn again; an
+// unfocused window draws nothing. The simulation goes on either way.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/Canvas.h"
+#include "platform/RenderSystem.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/UiRect.h"
+
+namespace lb::test {
+namespace {
+
+class StillFrameTest : public RenderTest {
+protected:
+    // Runs a frame and tells whether it reached the device.
+    bool FrameDrawn() {
+        const int before = device.framesBegun;
+        Frames(1);
+        return device.framesBegun > before && RenderSystem::Get().frameDrawn();
+    }
+};
+
+TEST_F(StillFrameTest, AStillSceneIsDrawnOnceAndAgainOnEveryKindOfChange) {
+    MakeCamera();
+    SpriteRenderer* r = MakeRenderer("crate", {1, 1, 0});
+    const Sprite* other = MakeSprite("barrel", 54, 108);
+    ASSERT_TRUE(FrameDrawn());
+    EXPECT_FALSE(FrameDrawn()) << "nothing changed";
+    EXPECT_EQ(device.quadNames(), std::vector<std::string>{"crate"}) << "what is on show stays recorded";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"moved", [&] { r->transform()->localPosition.x += 0.01f; }},
+        {"turned", [&] { r->transform()->localRotation = 5; }},
+        {"faded", [&] { r->color.a = 0.5f; }},
+        {"flipped", [&] { r->flipX = true; }},
+        {"another sprite", [&] { r->sprite = other; }},
+        {"hidden", [&] { r->gameObject->SetActive(false); }},
+        {"shown again", [&] { r->gameObject->SetActive(true); }},
+        {"camera moved", [&] { Camera::main()->transform()->localPosition.x = 0.5f; }},
+        {"window resized", [&] { SetScreenSize(1024, 768); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_TRUE(FrameDrawn()) << c.what;
+        EXPECT_FALSE(FrameDrawn()) << c.what << ", then still";
+    }
+}
+
+TEST_F(StillFrameTest, ChangingTextAndUiCountAsChange) {
+    MakeCamera();
+    GameObject* canvasObject = GameObject::Create("canvas");
+    canvasObject->AddComponent<Canvas>();
+    UiRect* rect = UiRect::Create("label", &canvasObject->transform);
+    auto* text = rect->gameObject->AddComponent<Text>();
+    text->text = "WAVE: 1/3";
+    ASSERT_TRUE(FrameDrawn());
+    EXPECT_FALSE(FrameDrawn());
+    text->text = "WAVE: 2/3";
+    EXPECT_TRUE(FrameDrawn());
+    rect->SetAnchoredPosition({0, 12});  // a scroll or a sliding board
+    EXPECT_TRUE(FrameDrawn());
+    EXPECT_FALSE(FrameDrawn());
+}
+
+TEST_F(StillFrameTest, ACaptureOrANewDeviceAlwaysGetsAFrame) {
+    MakeCamera();
+    MakeRenderer("crate");
+    ASSERT_TRUE(FrameDrawn());
+    bool captured = false;
+    RenderSystem::Get().RequestCapture([&](const std::vector<uint8_t>&, int w, int) { captured = w > 0; });
+    EXPECT_TRUE(FrameDrawn()) << "a capture reads the frame back, so it is drawn";
+    EXPECT_TRUE(captured);
+    RecordingRenderDevice fresh{1280, 720};
+    backend.SetRenderDevice(&fresh);
+    Frames(1);
+    EXPECT_EQ(fresh.framesBegun, 1) << "a new device has nothing on show yet";
+    backend.SetRenderDevice(&device);
+}
+
+TEST_F(StillFrameTest, AnUnfocusedWindowDrawsNothingButTheGameGoesOn) {
+    MakeCamera();
+    SpriteRenderer* r = MakeRenderer("zombie");
+    ASSERT_TRUE(FrameDrawn());
+    backend.SetFocus(false);
+    const uint64_t frames = Time::frameCount();
+    r->transform()->localPosition.x = 3;  // the battle goes on
+    EXPECT_FALSE(FrameDrawn());
+    EXPECT_FALSE(FrameDrawn());
+    EXPECT_EQ(Time::frameCount(), frames + 2);
+    // A capture still gets its picture.
+    int width = 0;
+    RenderSystem::Get().RequestCapture([&](const std::vector<uint8_t>&, int w, int) { width = w; });
+    Frames(1);
+    EXPECT_EQ(width, 1280);
+    backend.SetFocus(true);
+    Frames(1);
+    EXPECT_FALSE(FrameDrawn()) << "the captured frame is what the window shows";
+    r->transform()->localPosition.x = 4;
+    EXPECT_TRUE(FrameDrawn());
+}
+
+}  // namespace
+}  // namespace lb::test
