@@ -1,5 +1,5 @@
-// CPU use of the game when nothing moves: the title screen and level selection, each run by the
-// real game binary in its window (offscreen video driver, the GPU renderer, dummy audio, 60 fps
+// CPU use of the game when nothing moves: the title screen (a new player) and level selection
+// (a returning player: no check-in, no tutorial), each run by the real game binary in its window (offscreen video driver, the GPU renderer, dummy audio, 60 fps
 // cap). Each screen runs twice, for a short and a long time; the difference of the process CPU
 // time (all threads: the GPU driver's, the mixer's) over the difference of wall time is the cost
 // of the settled screen alone, start-up and the opening animations cancelled out.
@@ -17,6 +17,12 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "StressBattle.h"
+#include "platform/Calendar.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "progress/TheDataManager.h"
 
 namespace {
 
@@ -76,33 +82,60 @@ IdleGoals& Goals() {
     return g;
 }
 
+// A save folder of a player who has won level 1 and claimed today's check-in, so that level
+// selection opens with no popup and no tutorial over it.
+void PrepareReturningPlayer(const fs::path& dir) {
+    lb::Log::SetVerbose(false);
+    lb::HeadlessBackend backend;
+    lb::bench::BattleWorld world("idle_save", backend);
+    lb::ThePlayerData& rec = world.Record();
+    rec.SetStar(0, 3);
+    const lb::Date today = lb::Calendar::Today();
+    rec.iCurrentDay = 1;
+    rec.iCheckInDay = today.day;
+    rec.iCheckInMonth = today.month;
+    rec.iCheckInYear = today.year;
+    lb::TheDataManager::Instance->SaveDataPlayer();
+    lb::Settings::Flush();
+    fs::remove_all(dir);
+    fs::copy(world.root / "data", dir, fs::copy_options::recursive);
+    fs::copy_file(world.root / "settings.json", dir / "settings.json", fs::copy_options::overwrite_existing);
+}
+
 // `settle` frames to reach the settled screen, then `measured` more in the long run.
-void MeasureIdle(benchmark::State& state, const char* name, std::vector<std::string> args, int settle, int measured) {
+void MeasureIdle(benchmark::State& state, const char* name, std::vector<std::string> args, int settle, int measured,
+                 bool returning) {
     const fs::path data = fs::temp_directory_path() / ("lb_idle_" + std::to_string(::getpid()));
     double cores = -1;
     for (auto _ : state) {
         std::vector<std::string> shortArgs = args, longArgs = args;
         shortArgs.insert(shortArgs.end(), {"--frames", std::to_string(settle)});
         longArgs.insert(longArgs.end(), {"--frames", std::to_string(settle + measured)});
-        // Each run from a fresh save, so that both show the same screens.
-        fs::remove_all(data);
+        // Each run from the same save, so that both show the same screens.
+        const auto fresh = [&] {
+            if (returning)
+                PrepareReturningPlayer(data);
+            else
+                fs::remove_all(data);
+        };
+        fresh();
         const Run a = RunGame(shortArgs, data);
-        fs::remove_all(data);
+        fresh();
         const Run b = RunGame(longArgs, data);
         if (a.cpuSeconds < 0 || b.cpuSeconds < 0 || b.wallSeconds <= a.wallSeconds) continue;
         cores = (b.cpuSeconds - a.cpuSeconds) / (b.wallSeconds - a.wallSeconds);
     }
-    fs::remove_all(data);
+    if (!getenv("LB_KEEP")) fs::remove_all(data);
     state.counters["cores"] = cores;
     Goals().cores[name] = cores;
 }
 
 // The loading bar takes 5 s; the play button's entrance settles within 2 s more.
-void BM_IdleTitle(benchmark::State& state) { MeasureIdle(state, "title", {}, 60 * 8, 60 * 4); }
+void BM_IdleTitle(benchmark::State& state) { MeasureIdle(state, "title", {}, 60 * 8, 60 * 4, false); }
 BENCHMARK(BM_IdleTitle)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_IdleLevelSelection(benchmark::State& state) {
-    MeasureIdle(state, "level selection", {"--scene", "LevelSelection"}, 60 * 5, 60 * 4);
+    MeasureIdle(state, "level selection", {"--scene", "LevelSelection"}, 60 * 5, 60 * 4, true);
 }
 BENCHMARK(BM_IdleLevelSelection)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -47,6 +47,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+constexpr const char* kRenderScaleKey = "RenderScale";  // percent; 0 or none: chosen from the screen
 
 void Fail(const std::string& line) { std::fprintf(stderr, "last-barricade: %s\n", line.c_str()); }
 }  // namespace
@@ -143,6 +144,9 @@ int App::StartBackend() {
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
     so.fixedStep = !opt_.screenshot.empty();  // the same picture for the same frame, every run
+    // The player's choice stays in the settings; the command line changes it.
+    if (opt_.renderScale) Settings::SetInt(kRenderScaleKey, *opt_.renderScale);
+    so.renderScale = static_cast<float>(Settings::GetInt(kRenderScaleKey, 0)) / 100.f;
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);

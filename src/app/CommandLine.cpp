@@ -66,6 +66,16 @@ CommandLine::CommandLine() {
              o.windowHeight = static_cast<int>(h);
              return std::string();
          }});
+    Add({"--render-scale", "P", "draw the picture at P percent of the window's size each way, 25 to 100, and "
+                                   "stretch it (for slow devices; kept as the setting RenderScale; 0: chosen "
+                                   "from the screen)",
+         [](AppOptions& o, const std::string& v) {
+             long long p = 0;
+             if (!ParseInt(v, 0, 100, p).empty() || (p > 0 && p < 25))
+                 return "'" + v + "' is not a percentage from 25 to 100 (or 0)";
+             o.renderScale = static_cast<int>(p);
+             return std::string();
+         }});
     Add({"--scene", "NAME", "go straight to scene NAME after start-up", [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a scene name");
              o.scene = v;

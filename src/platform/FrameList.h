@@ -15,6 +15,10 @@ public:
     void Begin(RenderDevice& target);
     // True when both frames draw exactly the same commands.
     bool SamePicture(const FrameList& other) const;
+    // The part of the window where this frame differs from `before`, in pixels: the boxes of
+    // every changed command, old and new place (within their clips). False when the two cannot
+    // be compared command by command (another count, another clip): then all of it changed.
+    bool ChangedArea(const FrameList& before, PixelRect& area) const;
     // Draws the written commands into `dev`, between its own BeginFrame and EndFrame.
     void Replay(RenderDevice& dev) const;
     size_t size() const { return commands_.size(); }

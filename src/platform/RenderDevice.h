@@ -74,6 +74,11 @@ public:
     // True once after the picture on show was lost (the window was uncovered or its buffers
     // replaced): the next frame must be drawn even when nothing in it changed.
     virtual bool TakePictureLost() { return false; }
+    // A device that keeps the last frame's picture from one frame to the next may be told, just
+    // before BeginFrame, that only `area` of it changes: it then redraws only there (the frame's
+    // commands are all sent; what falls outside is left as it was). Others ignore it.
+    virtual bool keepsPicture() const { return false; }
+    virtual void LimitNextFrame(const PixelRect& area) { (void)area; }
 
     // ---- textures -----------------------------------------------------------------------------
     // 0 when the file cannot be read.

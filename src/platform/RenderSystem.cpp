@@ -12,6 +12,8 @@
 namespace lb {
 
 namespace {
+constexpr double kPartialRedrawShare = 0.5;  // of the window: past it the whole frame is drawn
+
 PixelRect ToPixels(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
@@ -138,6 +140,12 @@ void RenderSystem::Render(RenderDevice& dev) {
         frameDrawn_ = false;
         return;
     }
+    // A device that keeps its picture redraws only where the frame changed, when that is
+    // clearly less than all of it (a turning ray, a ticking counter).
+    PixelRect area;
+    if (!lost && dev.keepsPicture() && drawnDevice_ == dev.serial() && frame.ChangedArea(frames_[1 - current_], area) &&
+        static_cast<double>(area.w) * area.h < kPartialRedrawShare * dev.width() * dev.height())
+        dev.LimitNextFrame(area);
     dev.BeginFrame();
     frame.Replay(dev);
     AnswerCaptures(&dev);

@@ -210,6 +210,67 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
     if (gpuWindow) SDL_DestroyWindow(gpuWindow);
 }
 
+TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
+    const auto fill = [&](Color c) {
+        QuadDraw q;
+        q.corners = {Vec2{0, 0}, Vec2{64, 0}, Vec2{64, 48}, Vec2{0, 48}};
+        q.color = c;
+        dev->DrawQuad(q);
+    };
+    ASSERT_TRUE(dev->keepsPicture());
+    dev->BeginFrame();
+    fill({1, 0, 0, 1});
+    dev->EndFrame();
+    dev->LimitNextFrame({8, 8, 16, 8});
+    dev->BeginFrame();
+    const PixelRect clip{0, 0, 64, 12};  // a clip of the frame's own meets the limit
+    dev->SetClip(&clip);
+    fill({0, 0, 1, 1});
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    ExpectColour(At(rgba, w, 10, 10), 0, 0, 255, "inside the limit and the clip: redrawn");
+    ExpectColour(At(rgba, w, 10, 14), 0, 0, 0, "inside the limit the frame starts afresh: black where it draws nothing");
+    ExpectColour(At(rgba, w, 40, 10), 255, 0, 0, "outside the limit: kept");
+    dev->BeginFrame();  // the limit held for one frame only
+    fill({0, 1, 0, 1});
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    ExpectColour(At(rgba, w, 40, 30), 0, 255, 0, "a whole frame again");
+}
+
+TEST_F(SdlRenderTest, ARenderScaleDrawsFewerPixelsStretchedOverTheWindow) {
+    dev->SetRenderScale(0.5f);
+    EXPECT_EQ(dev->width(), 32);
+    EXPECT_EQ(dev->height(), 24);
+    EXPECT_EQ(backend->screenWidth(), 64) << "input stays in window pixels";
+    dev->BeginFrame();
+    QuadDraw q;  // the left half of the picture
+    q.corners = {Vec2{0, 0}, Vec2{16, 0}, Vec2{16, 24}, Vec2{0, 24}};
+    dev->DrawQuad(q);
+    EXPECT_EQ(backend->screenHeight(), 48) << "also while the frame is drawn";
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 24);
+    EXPECT_EQ(dev->lastFrameStats().filledPixels, 16.0 * 24);
+    dev->SetRenderScale(0.1f);
+    EXPECT_EQ(dev->renderScale(), 0.25f) << "never below a quarter";
+    EXPECT_TRUE(dev->TakePictureLost()) << "a new scale draws the next frame in full";
+}
+
+TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
+    struct Case {
+        int lines;
+        float scale;
+    };
+    for (const Case& c : {Case{360, 1}, Case{720, 1}, Case{1080, 1}, Case{1440, 1}, Case{2160, 1440.f / 2160}})
+        EXPECT_FLOAT_EQ(SdlBackend::AutoRenderScale(c.lines), c.scale) << c.lines;
+}
+
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
     const char* dir = std::getenv("LB_ASSET_DIR");
     if (!dir) GTEST_SKIP() << "LB_ASSET_DIR not set";

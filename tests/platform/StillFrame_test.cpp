@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "platform/Canvas.h"
+#include "platform/FrameList.h"
 #include "platform/RenderSystem.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -105,6 +106,49 @@ TEST_F(StillFrameTest, AnUnfocusedWindowDrawsNothingButTheGameGoesOn) {
     EXPECT_FALSE(FrameDrawn()) << "the captured frame is what the window shows";
     r->transform()->localPosition.x = 4;
     EXPECT_TRUE(FrameDrawn());
+}
+
+// Where two frames differ, for a device that redraws only there.
+TEST(FrameListTest, TheChangedAreaHoldsTheOldAndTheNewPlaceOfWhatChanged) {
+    RecordingRenderDevice dev{200, 100};
+    const auto quad = [](float x, float y, float size) {
+        QuadDraw q;
+        q.corners = {Vec2{x, y}, Vec2{x + size, y}, Vec2{x + size, y + size}, Vec2{x, y + size}};
+        return q;
+    };
+    const PixelRect view{0, 0, 200, 100};
+    const auto frame = [&](FrameList& f, float moverX, const PixelRect& clip, int extra) {
+        f.Begin(dev);
+        f.Clear(view, Color::Black());
+        f.SetClip(&clip);
+        f.DrawQuad(quad(10, 10, 20));   // stays
+        f.DrawQuad(quad(moverX, 50, 10));
+        for (int i = 0; i < extra; ++i) f.DrawQuad(quad(150, 10, 5));
+        f.SetClip(nullptr);
+    };
+    FrameList before, now;
+    frame(before, 100, view, 0);
+    PixelRect area;
+
+    frame(now, 100, view, 0);
+    ASSERT_TRUE(now.ChangedArea(before, area));
+    EXPECT_EQ(area.w * area.h, 0) << "nothing changed";
+
+    frame(now, 120, view, 0);
+    ASSERT_TRUE(now.ChangedArea(before, area));
+    EXPECT_EQ(area, (PixelRect{99, 49, 32, 12})) << "from x 100 to 130, a pixel more each way";
+
+    const PixelRect left{0, 0, 110, 100};
+    frame(before, 100, left, 0);
+    frame(now, 120, left, 0);
+    ASSERT_TRUE(now.ChangedArea(before, area));
+    EXPECT_EQ(area, (PixelRect{99, 49, 11, 12})) << "cut by the clip";
+
+    frame(now, 100, view, 0);
+    EXPECT_FALSE(now.ChangedArea(before, area)) << "another clip";
+    frame(before, 100, view, 0);
+    frame(now, 100, view, 1);
+    EXPECT_FALSE(now.ChangedArea(before, area)) << "a quad more";
 }
 
 }  // namespace

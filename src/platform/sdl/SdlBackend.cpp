@@ -126,6 +126,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
     b->fixedStep_ = opt.fixedStep;
+    b->renderScale_ = opt.renderScale;
+    b->ApplyRenderScale();
     b->lastDelta_ = SDL_GetPerformanceCounter();
     b->nextFrame_ = b->lastDelta_;
     return b;
@@ -142,15 +144,29 @@ SdlBackend::~SdlBackend() {
 
 RenderDevice* SdlBackend::renderDevice() { return device_.get(); }
 
+float SdlBackend::AutoRenderScale(int drawableHeight) {
+    return drawableHeight > kSharpLines ? static_cast<float>(kSharpLines) / static_cast<float>(drawableHeight) : 1.f;
+}
+
+void SdlBackend::ApplyRenderScale() {
+    if (renderScale_ > 0) {
+        device_->SetRenderScale(renderScale_);
+        return;
+    }
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    device_->SetRenderScale(AutoRenderScale(h));
+}
+
 int SdlBackend::screenWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return w;
 }
 
 int SdlBackend::screenHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return h;
 }
 
@@ -195,6 +211,7 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     device_->MarkPictureLost();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyRenderScale();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: device_->MarkPictureLost(); break;
@@ -267,35 +284,24 @@ double SdlBackend::RealDeltaSeconds() {
 
 void SdlBackend::Present() {
     // A frame the render system left undrawn (unchanged, or the window unseen) is not shown
-    // again, and its wait is spent asleep.
+    // again.
     const bool drawn = device_->TakeFrameFinished();
     if (drawn) SDL_RenderPresent(renderer_);
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t period = freq / static_cast<uint64_t>(Time::targetFrameRate());
-    uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t now = SDL_GetPerformanceCounter();
     nextFrame_ += period;
     if (nextFrame_ + period < now || nextFrame_ > now + 2 * period) {
         nextFrame_ = now;  // fell behind (or the clock jumped): start counting afresh
         return;
     }
-    if (!drawn) {
-        // Asleep until the next frame is due, with the window's events still pumped. An event
-        // does not cut the sleep short (the cap holds): the next frame reads it and, if it
-        // changes the picture (a touch, the focus coming back), draws it.
-        while (now < nextFrame_) {
-            const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
-            if (ms == 0) break;  // less than a millisecond: not worth a sleep
-            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) SDL_Delay(static_cast<Uint32>(ms));
-            now = SDL_GetPerformanceCounter();
-        }
-        return;
-    }
-    // Sleep most of the wait, then spin the last millisecond for an even cadence.
-    while (now < nextFrame_) {
-        const uint64_t left = nextFrame_ - now;
-        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
-        now = SDL_GetPerformanceCounter();
-    }
+    // One sleep to the next frame, no spinning: a phone's battery matters more than a
+    // millisecond of cadence, which the display's vsync evens out where there is one.
+    // (Not SDL_WaitEventTimeout: without a native wait, as off-screen and on Android, SDL 2
+    // polls for events every millisecond; the next frame reads them anyway.)
+    if (now >= nextFrame_) return;  // a late frame: the next one is due already
+    const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 namespace {

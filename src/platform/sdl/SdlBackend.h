@@ -26,7 +26,14 @@ public:
         // Every frame lasts exactly 1/60 s of game time, however long it took (screenshots:
         // the same frame number shows the same picture on every run).
         bool fixedStep = false;
+        // The share of the window's pixels (each way) the picture is drawn at, 0.25 to 1, then
+        // stretched over the window; 0 chooses by the screen (AutoRenderScale).
+        float renderScale = 0;
     };
+    // Full resolution up to kSharpLines lines (every phone held sideways), and that many lines
+    // on taller screens, where the extra pixels cost fill and are too small to see.
+    static constexpr int kSharpLines = 1440;
+    static float AutoRenderScale(int drawableHeight);
     // Starts SDL's video, the window and the renderer. nullptr when they cannot start; then
     // `error` says why and `noDisplay` tells whether it is because no display could be reached.
     static std::unique_ptr<SdlBackend> Create(const Options& opt, std::string& error, bool& noDisplay);
@@ -58,6 +65,7 @@ private:
     SdlBackend() = default;
     void HandlePointerDown(float x, float y, InputFrame& f);
     void HandlePointerUp(InputFrame& f);
+    void ApplyRenderScale();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -74,6 +82,7 @@ private:
     uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
     bool ttf_ = false, img_ = false;
     bool fixedStep_ = false;
+    float renderScale_ = 0;  // as asked: 0 follows the window's size
 };
 
 }  // namespace lb

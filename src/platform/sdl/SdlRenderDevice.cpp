@@ -53,39 +53,108 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (picture_) SDL_DestroyTexture(picture_);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
+void SdlRenderDevice::OutputSize(int& w, int& h) const {
+    // While the picture is the target, SDL answers with the picture's size.
+    if (inFrame_) {
+        w = outW_;
+        h = outH_;
+        return;
+    }
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+void SdlRenderDevice::PictureSize(int& w, int& h) const {
+    int ow = 0, oh = 0;
+    OutputSize(ow, oh);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(ow) * scale_)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(oh) * scale_)));
+}
+
 int SdlRenderDevice::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    PictureSize(w, h);
     return w;
 }
 
 int SdlRenderDevice::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    PictureSize(w, h);
     return h;
+}
+
+void SdlRenderDevice::SetRenderScale(float scale) {
+    const float s = std::clamp(scale, 0.25f, 1.0f);
+    if (s == scale_) return;
+    scale_ = s;
+    pictureLost_ = true;
+}
+
+void SdlRenderDevice::LimitNextFrame(const PixelRect& area) {
+    limited_ = true;
+    limit_ = area;
 }
 
 void SdlRenderDevice::BeginFrame() {
     ++frame_;
     stats_ = {};
-    SDL_GetRendererOutputSize(renderer_, &frameW_, &frameH_);
-    clipped_ = false;
     if (quadLog_) quadLog_->clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    PictureSize(frameW_, frameH_);
+    OutputSize(outW_, outH_);
+    inFrame_ = true;
+    if (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+        if (!picture_) Log::Debug(std::string("cannot make the picture texture, drawing straight: ") + SDL_GetError());
+        pictureW_ = frameW_;
+        pictureH_ = frameH_;
+        limited_ = false;  // a new picture has nothing to keep
+    }
+    if (picture_) {
+        SDL_SetTextureScaleMode(picture_, scale_ < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, picture_);
+    } else {
+        limited_ = false;
+    }
+    if (!limited_) limit_ = {0, 0, frameW_, frameH_};
+    clipped_ = false;
+    ApplyClip();
+    // Black where this frame draws.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect all{limit_.x, limit_.y, limit_.w, limit_.h};
+    SDL_RenderFillRect(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::EndFrame() {
     Flush();
     lastStats_ = stats_;
     frameFinished_ = true;
+    limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (picture_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    }
+    inFrame_ = false;
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    PixelRect r = limit_;
+    if (clipped_) {
+        const int x0 = std::max(r.x, clip_.x), y0 = std::max(r.y, clip_.y);
+        const int x1 = std::min(r.x + r.w, clip_.x + clip_.w), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
+        r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 // ---- textures -----------------------------------------------------------------------------------
@@ -134,21 +203,15 @@ TextureSize SdlRenderDevice::textureSize(TextureId id) const {
 void SdlRenderDevice::SetClip(const PixelRect* r) {
     Flush();
     clipped_ = r != nullptr;
-    if (!r) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    clip_ = *r;
-    const SDL_Rect rect{r->x, r->y, r->w, r->h};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    if (r) clip_ = *r;
+    ApplyClip();
 }
 
 void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
     Flush();
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The clip asked for does not apply, the frame's limit does.
+    const SDL_Rect limit{limit_.x, limit_.y, limit_.w, limit_.h};
+    SDL_RenderSetClipRect(renderer_, &limit);
     const SDL_Color col = ToSdl(c);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -156,7 +219,7 @@ void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
     SDL_RenderFillRect(renderer_, &rect);
     ++stats_.drawCalls;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    ApplyClip();
 }
 
 void SdlRenderDevice::ForgetTexture(TextureId id) {
@@ -340,15 +403,22 @@ void SdlRenderDevice::EvictTexts() {
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     Flush();
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    // The picture, at its own size, drawn or not.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+    if (picture_) {
+        w = pictureW_;
+        h = pictureH_;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return false;
+    }
+    if (w <= 0 || h <= 0) return false;
     rgba.resize(static_cast<size_t>(w) * h * 4);
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that everywhere.
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, before);
+    if (inFrame_) ApplyClip();
     if (rc != 0) {
         Log::Debug(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;

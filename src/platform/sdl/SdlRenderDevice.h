@@ -3,6 +3,11 @@
 // SDL_RenderGeometry (free corners, colour modulation, alpha blending), text through SDL2_ttf
 // with a cache of text images that drops the ones not used for a while.
 //
+// The frame is drawn into a texture of the device's own size (the window's times the render
+// scale: fewer pixels to fill on a slow GPU), which is then stretched over the window. That
+// texture keeps the last picture, so a frame that changes only in a small area is redrawn only
+// there (LimitNextFrame).
+//
 // Quads are batched: consecutive quads from the same texture with the same blending go to SDL
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
@@ -44,6 +49,13 @@ public:
     TextImage Text(const TextRequest& req) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
     bool TakePictureLost() override;
+    bool keepsPicture() const override { return true; }
+    void LimitNextFrame(const PixelRect& area) override;
+    // The share of the window's pixels (each way) the picture is drawn at, 0.25 to 1.
+    void SetRenderScale(float scale);
+    float renderScale() const { return scale_; }
+    // The window's drawable size in pixels (the picture is stretched over it).
+    void OutputSize(int& w, int& h) const;
     // The window was uncovered or its buffers replaced: the next frame is drawn in full.
     void MarkPictureLost() { pictureLost_ = true; }
     // True once after a frame was finished since the last call: there is a picture to present.
@@ -79,6 +91,8 @@ private:
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
     void EvictTexts();
     void Flush();                        // sends the pending batch
+    void ApplyClip();                    // the clip asked for, within the frame's limit
+    void PictureSize(int& w, int& h) const;
     void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
 
@@ -100,6 +114,15 @@ private:
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;
     float usedInvW_ = 1, usedInvH_ = 1;
+
+    // the picture kept between frames
+    SDL_Texture* picture_ = nullptr;
+    int pictureW_ = 0, pictureH_ = 0;
+    float scale_ = 1;
+    bool limited_ = false;  // this frame redraws only `limit_`
+    bool inFrame_ = false;  // between BeginFrame and EndFrame: the picture is SDL's target
+    int outW_ = 0, outH_ = 0;  // the window's size, taken at BeginFrame
+    PixelRect limit_{};
 
     RenderStats stats_, lastStats_;
     int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
