@@ -53,6 +53,7 @@
 #include "progress/ZombieData.h"
 #include "support/CountingNew.h"
 #include "StressBattle.h"
+#include "support/QuietDevice.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ constexpr double kSpeedGoal = 300;                       // simulated seconds pe
 // The results against their goals, printed once every benchmark has run.
 struct BattleGoals {
     double medianUs = -1, allocsPerFrame = -1, allocatingPct = -1, speed = -1;
+    double drawnUs = -1, drawnAllocsPerFrame = -1;
+    int quads = 0;
     int poolGrowth = 0, won = 0;
     ~BattleGoals() {
         if (medianUs < 0 && speed < 0) return;
@@ -75,6 +78,11 @@ struct BattleGoals {
             std::printf("  heap allocations per frame  %.2f, in %.1f %% of frames  (goal 0: %s); pools grew by %d\n",
                         allocsPerFrame, allocatingPct, allocsPerFrame == 0 ? "met" : "MISSED", poolGrowth);
         }
+        if (drawnUs >= 0 && medianUs >= 0)
+            std::printf("  with its draw list          median %.1f us: %.1f us to sort, place and list %d quads "
+                        "(%.2fx the simulation); heap allocations per frame %.2f  (goal 0: %s)\n",
+                        drawnUs, drawnUs - medianUs, quads, medianUs > 0 ? (drawnUs - medianUs) / medianUs : 0,
+                        drawnAllocsPerFrame, drawnAllocsPerFrame == 0 ? "met" : "MISSED");
         if (speed >= 0)
             std::printf("  bot, ten-wave level         %.0fx real time, %s  (goal >= %.0fx: %s)\n", speed,
                         won ? "won" : "lost", kSpeedGoal, speed >= kSpeedGoal ? "met" : "MISSED");
@@ -87,11 +95,15 @@ BattleGoals& Goals() {
     return g;
 }
 
-void BM_StressBattle(benchmark::State& state) {
+// The stress frame, headless (`draw` false) or with its draw list built and played into a device
+// that draws nothing: the CPU work of drawing without the GPU's.
+void StressFrames(benchmark::State& state, bool draw) {
     Log::SetVerbose(false);
     // Resolve the printed offsets with addr2line -f -C -e lb_bench.
     lb::test::TraceCountedAllocations(std::getenv("LB_BENCH_TRACE") != nullptr);
     HeadlessBackend backend{1280, 720};
+    lb::test::QuietDevice quiet;
+    if (draw) backend.SetRenderDevice(&quiet);
     bench::StressBattle battle("stress", backend);
     MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
 
@@ -123,6 +135,12 @@ void BM_StressBattle(benchmark::State& state) {
             std::fprintf(stderr, "pool %s grew by %d\n", std::string(EnumName(pool.ePoollingObject)).c_str(), pool.iGrowth);
     }
     state.counters["pool_growth"] = growth;  // copies added to the authored pools, warm-up included
+    if (draw) {
+        Goals().drawnUs = state.counters["median_frame_us"];
+        Goals().drawnAllocsPerFrame = state.counters["allocs_per_frame"];
+        Goals().quads = quiet.quads;
+        return;
+    }
     Goals().medianUs = state.counters["median_frame_us"];
     Goals().allocsPerFrame = state.counters["allocs_per_frame"];
     Goals().allocatingPct = state.counters["allocating_frames_pct"];
@@ -131,7 +149,12 @@ void BM_StressBattle(benchmark::State& state) {
                                 Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA->ORIGINAL_DATA.eWeapon == WEAPON::m134;
     state.counters["status_playing"] = gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
 }
+
+void BM_StressBattle(benchmark::State& state) { StressFrames(state, false); }
 BENCHMARK(BM_StressBattle)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_StressBattleDrawList(benchmark::State& state) { StressFrames(state, true); }
+BENCHMARK(BM_StressBattleDrawList)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_BotLevelTenWaves(benchmark::State& state) {
     Log::SetVerbose(false);

@@ -95,6 +95,7 @@ void DrawPeer(SDL_Renderer* r, const std::vector<SdlRenderDevice::CopyQuad>& qua
 void BM_DrawCrowdedBattle(benchmark::State& state) {
     Log::SetVerbose(false);
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    lb::test::TraceCountedAllocations(std::getenv("LB_BENCH_TRACE") != nullptr);
     bench::DrawingBackend backend(w, h);
     if (!backend.ok()) {
         state.SkipWithError("no SDL renderer");

@@ -53,17 +53,19 @@ public:
     // Whether the latest frame reached the device (false: skipped as unchanged, or unfocused).
     bool frameDrawn() const { return frameDrawn_; }
 
-private:
-    RenderSystem();
-    ~RenderSystem() override;
-
+    // One renderer's place in the draw list, with the keys it sorts by.
     struct DrawEntry {
         SortingLayer layer;
         int order;
         float z;
         uint64_t index;
-        Renderer* renderer;
+        Renderer* renderer;  // nullptr: left since the last sort
     };
+
+private:
+    RenderSystem();
+    ~RenderSystem() override;
+
     struct CanvasEntry {
         CanvasDrawer* canvas;
         uint64_t index;
@@ -74,7 +76,8 @@ private:
     void AnswerCaptures(RenderDevice* dev);
 
     std::vector<Camera*> cameras_;      // enabled cameras, enable order
-    std::vector<Renderer*> renderers_;  // enabled renderers; nulls where some left since the last sort
+    // Enabled renderers in last frame's draw order (new ones at the end), kept from frame to frame.
+    std::vector<DrawEntry> drawList_;
     size_t listedCount_ = 0;
     bool holes_ = false;
     void CloseHoles();
@@ -82,7 +85,6 @@ private:
     uint64_t nextCanvasIndex_ = 1;
 
     // per-frame scratch, kept for its capacity
-    std::vector<DrawEntry> drawList_;
     std::vector<Camera*> cameraOrder_;
     std::vector<CanvasEntry> canvasOrder_;
     std::vector<CaptureFn> captures_;

@@ -44,6 +44,8 @@ SDL_Color ToSdl(Color c) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_.reserve(2 * kTextCacheSoftLimit);
+    texts_.reserve(2 * kTextCacheSoftLimit);
     vertices_.reserve(kBatchQuads * 4);
     indices_.reserve(kBatchQuads * 6);
     // SDL's software renderer turns a call of one axis-aligned quad into a blit, which lands on

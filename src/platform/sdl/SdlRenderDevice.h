@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -97,10 +98,13 @@ private:
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
 
     SDL_Renderer* renderer_;
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    // Texts come and go all battle long (the magazine counting down): their table entries live
+    // in a pool that reuses freed ones, so a new text costs no heap allocation once warm.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::unordered_map<TextureId, SDL_Texture*> textures_{&pool_};
     TextureId nextId_ = 1;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
-    std::unordered_map<uint64_t, TextEntry> texts_;        // hash of the request
+    std::pmr::unordered_map<uint64_t, TextEntry> texts_{&pool_};  // hash of the request
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
     uint64_t frame_ = 0;
 
