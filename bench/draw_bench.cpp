@@ -52,12 +52,12 @@ struct DrawGoals {
                         "%.2f ms of CPU before the frame is handed over\n",
                         name.c_str(), r.renderer.c_str(), r.gameFps, r.peerFps, ratio, ratio >= 1 ? "met" : "MISSED",
                         r.cpuMs);
-            std::printf("  %-9s  quads %d, draw calls %d (goal <= %d: %s), fill %.2fx the screen (goal <= %.0fx: %s), "
+            std::printf("  %-9s  per frame: quads %d, draw calls %d (goal <= %d: %s), fill %.2fx the screen (goal <= %.0fx: %s), "
                         "heap allocations per frame %.2f (goal 0: %s)\n",
                         name.c_str(), r.quads, r.drawCalls, kDrawCallGoal, r.drawCalls <= kDrawCallGoal ? "met" : "MISSED",
                         r.fill, kFillGoal, r.fill <= kFillGoal ? "met" : "MISSED", r.allocsPerFrame,
                         r.allocsPerFrame == 0 ? "met" : "MISSED");
-            std::printf("  %-9s  fill by atlas:", name.c_str());
+            std::printf("  %-9s  fill by atlas in the last frame:", name.c_str());
             for (const auto& [f, atlas] : r.biggest) std::printf(" %s %.2fx", atlas.c_str(), f);
             std::printf("\n");
         }
@@ -111,7 +111,7 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
     std::vector<double> frameMs, cpuMs, peerMs;
     long allocations = 0;
     int frames = 0;
-    RenderStats stats;
+    double quads = 0, drawCalls = 0, filled = 0;  // summed over the timed frames
     std::vector<SdlRenderDevice::CopyQuad> peerQuads;
     peerQuads.reserve(8192);
     for (auto _ : state) {
@@ -123,7 +123,10 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         cpuMs.push_back(std::chrono::duration<double, std::milli>(backend.presentStarted() - t0).count());
         ++frames;
-        stats = backend.device().lastFrameStats();
+        const RenderStats& stats = backend.device().lastFrameStats();
+        quads += stats.quads;
+        drawCalls += stats.drawCalls;
+        filled += stats.filledPixels;
     }
     // The same frame once more with its quads logged, then the peer draws them.
     backend.device().LogQuads(&peerQuads);
@@ -160,9 +163,10 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
     result.gameFps = 1000.0 / Median(frameMs);
     result.peerFps = 1000.0 / Median(peerMs);
     result.cpuMs = Median(cpuMs);
-    result.quads = stats.quads;
-    result.drawCalls = stats.drawCalls;
-    result.fill = stats.filledPixels / (static_cast<double>(w) * h);
+    // The crowd changes (supports land, zombies freeze and thaw): means over the timed frames.
+    result.quads = frames ? static_cast<int>(quads / frames + 0.5) : 0;
+    result.drawCalls = frames ? static_cast<int>(drawCalls / frames + 0.5) : 0;
+    result.fill = frames ? filled / frames / (static_cast<double>(w) * h) : 0;
     result.allocsPerFrame = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["fps"] = result.gameFps;
     state.counters["peer_fps"] = result.peerFps;
