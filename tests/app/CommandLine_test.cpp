@@ -60,6 +60,9 @@ TEST(CommandLineTest, RefusesBadInputWithOneClearLine) {
         {{"--verbose=yes"}, "last-barricade: option '--verbose' takes no value (see --help)"},
         {{"--render-scale", "10"}, "last-barricade: --render-scale: '10' is not a percentage from 25 to 100"},
         {{"--render-scale", "150"}, "last-barricade: --render-scale: '150' is not a percentage from 25 to 100"},
+        // A missing value is not taken from the next option.
+        {{"--data-dir", "--seed", "1"}, "last-barricade: option '--data-dir' needs DIR (see --help)"},
+        {{"--frames", "--headless"}, "last-barricade: option '--frames' needs N (see --help)"},
     };
     for (const Case& c : cases) {
         AppOptions o;
@@ -67,6 +70,14 @@ TEST(CommandLineTest, RefusesBadInputWithOneClearLine) {
         EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0];
         EXPECT_EQ(error.substr(0, c.message.size()), c.message);
     }
+}
+
+TEST(CommandLineTest, AValueStartingWithTwoDashesNeedsTheEqualsForm) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data-dir=--odd", "--seed", "9"}, o, error)) << error;
+    EXPECT_EQ(o.dataDir, "--odd");
+    EXPECT_EQ(o.seed, 9u);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionAndLaterOptionsJoinTheTable) {

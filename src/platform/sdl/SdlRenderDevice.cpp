@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "platform/Font.h"
@@ -406,8 +408,6 @@ void SdlRenderDevice::EvictTexts() {
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     Flush();
     // The picture, at its own size, drawn or not.
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
     if (picture_) {
         w = pictureW_;
         h = pictureH_;
@@ -415,7 +415,16 @@ bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
         return false;
     }
     if (w <= 0 || h <= 0) return false;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
+    try {
+        rgba.resize(static_cast<size_t>(w) * h * 4);
+    } catch (const std::bad_alloc&) {
+        // A huge window (16384 x 16384 is a gigabyte of pixels) need not fit in memory.
+        Log::Debug("not enough memory to read back a " + std::to_string(w) + "x" + std::to_string(h) + " frame");
+        rgba = {};
+        return false;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that everywhere.
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
@@ -436,7 +445,12 @@ namespace {
 // An SDL_RWops that appends everything written to a string.
 size_t AppendWrite(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
     auto* out = static_cast<std::string*>(ctx->hidden.unknown.data1);
-    out->append(static_cast<const char*>(ptr), size * num);
+    // Nothing may be thrown through SDL_image: running out of memory is a failed write.
+    try {
+        out->append(static_cast<const char*>(ptr), size * num);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return num;
 }
 Sint64 NoSeek(SDL_RWops* ctx, Sint64 offset, int whence) {
