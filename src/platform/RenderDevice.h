@@ -74,11 +74,14 @@ public:
     // True once after the picture on show was lost (the window was uncovered or its buffers
     // replaced): the next frame must be drawn even when nothing in it changed.
     virtual bool TakePictureLost() { return false; }
-    // A device that keeps the last frame's picture from one frame to the next may be told, just
-    // before BeginFrame, that only `area` of it changes: it then redraws only there (the frame's
-    // commands are all sent; what falls outside is left as it was). Others ignore it.
+    // A device that can keep a frame's picture for the next one says whether it holds the last
+    // frame's (keepsPicture). Then it may be told, just before BeginFrame, that only `area`
+    // changes: it redraws only there (the frame's commands are all sent; what falls outside is
+    // left as it was). KeepNextPicture asks it to keep the next frame's picture, so that the
+    // frame after can be limited. Devices that keep nothing ignore both.
     virtual bool keepsPicture() const { return false; }
     virtual void LimitNextFrame(const PixelRect& area) { (void)area; }
+    virtual void KeepNextPicture() {}
 
     // ---- textures -----------------------------------------------------------------------------
     // 0 when the file cannot be read.

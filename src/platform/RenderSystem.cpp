@@ -153,12 +153,17 @@ void RenderSystem::Render(RenderDevice& dev) {
         frameDrawn_ = false;
         return;
     }
-    // A device that keeps its picture redraws only where the frame changed, when that is
-    // clearly less than all of it (a turning ray, a ticking counter).
+    // Where the frame changed clearly less than all of it (a turning ray, a ticking counter), a
+    // device that kept the last picture redraws only there, and one that did not keeps this one
+    // for the next frame. A busy frame (a battle) is drawn whole and kept by nobody.
     PixelRect area;
-    if (!lost && dev.keepsPicture() && drawnDevice_ == dev.serial() && frame.ChangedArea(frames_[1 - current_], area) &&
-        static_cast<double>(area.w) * area.h < kPartialRedrawShare * dev.width() * dev.height())
-        dev.LimitNextFrame(area);
+    if (!lost && drawnDevice_ == dev.serial() && frame.ChangedArea(frames_[1 - current_], area) &&
+        static_cast<double>(area.w) * area.h < kPartialRedrawShare * dev.width() * dev.height()) {
+        if (dev.keepsPicture())
+            dev.LimitNextFrame(area);
+        else
+            dev.KeepNextPicture();
+    }
     dev.BeginFrame();
     frame.Replay(dev);
     AnswerCaptures(&dev);

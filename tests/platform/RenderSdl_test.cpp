@@ -217,10 +217,15 @@ TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
         q.color = c;
         dev->DrawQuad(q);
     };
-    ASSERT_TRUE(dev->keepsPicture());
     dev->BeginFrame();
     fill({1, 0, 0, 1});
     dev->EndFrame();
+    EXPECT_FALSE(dev->keepsPicture()) << "a frame goes straight to the window unless asked";
+    dev->KeepNextPicture();
+    dev->BeginFrame();
+    fill({1, 0, 0, 1});
+    dev->EndFrame();
+    ASSERT_TRUE(dev->keepsPicture());
     dev->LimitNextFrame({8, 8, 16, 8});
     dev->BeginFrame();
     const PixelRect clip{0, 0, 64, 12};  // a clip of the frame's own meets the limit
@@ -238,6 +243,7 @@ TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
     ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
     dev->EndFrame();
     ExpectColour(At(rgba, w, 40, 30), 0, 255, 0, "a whole frame again");
+    EXPECT_FALSE(dev->keepsPicture()) << "and nobody asked to keep it";
 }
 
 TEST_F(SdlRenderTest, ARenderScaleDrawsFewerPixelsStretchedOverTheWindow) {

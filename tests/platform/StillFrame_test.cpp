@@ -108,6 +108,51 @@ TEST_F(StillFrameTest, AnUnfocusedWindowDrawsNothingButTheGameGoesOn) {
     EXPECT_TRUE(FrameDrawn());
 }
 
+// A device that can keep its picture: what the render system asked of it.
+class KeepingDevice : public RecordingRenderDevice {
+public:
+    bool keepsPicture() const override { return held_; }
+    void LimitNextFrame(const PixelRect& area) override { limits.push_back(area); }
+    void KeepNextPicture() override { keepNext_ = true; }
+    void BeginFrame() override {
+        RecordingRenderDevice::BeginFrame();
+        keeping_ = keepNext_;
+        keepNext_ = false;
+    }
+    void EndFrame() override {
+        RecordingRenderDevice::EndFrame();
+        held_ = keeping_;
+    }
+    std::vector<PixelRect> limits;
+
+private:
+    bool keepNext_ = false, keeping_ = false, held_ = false;
+};
+
+TEST_F(StillFrameTest, ASmallChangeIsRedrawnAloneOnADeviceThatKeepsItsPicture) {
+    KeepingDevice keeping;
+    backend.SetRenderDevice(&keeping);
+    MakeCamera();
+    MakeRenderer("backdrop")->transform()->localScale = {20, 12, 1};
+    SpriteRenderer* ray = MakeRenderer("ray", {0, 0, -1});
+    Frames(1);
+    ray->transform()->localRotation = 10;
+    Frames(1);
+    EXPECT_TRUE(keeping.limits.empty()) << "the picture on show was not kept: this one is, whole";
+    ASSERT_TRUE(keeping.keepsPicture());
+    ray->transform()->localRotation = 20;
+    Frames(1);
+    ASSERT_EQ(keeping.limits.size(), 1u);
+    const PixelRect& a = keeping.limits[0];
+    EXPECT_LT(a.w, 160) << "the ray's box, not the window";
+    EXPECT_LT(a.h, 160);
+    EXPECT_TRUE((Rect{float(a.x), float(a.y), float(a.w), float(a.h)}.Contains({640, 360}))) << "around the ray";
+    MakeRenderer("crate", {3, 2, 0});  // one more quad: no frame to compare with, all of it
+    Frames(1);
+    EXPECT_EQ(keeping.limits.size(), 1u);
+    backend.SetRenderDevice(&device);
+}
+
 // Where two frames differ, for a device that redraws only there.
 TEST(FrameListTest, TheChangedAreaHoldsTheOldAndTheNewPlaceOfWhatChanged) {
     RecordingRenderDevice dev{200, 100};

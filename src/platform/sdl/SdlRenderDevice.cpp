@@ -110,20 +110,22 @@ void SdlRenderDevice::BeginFrame() {
     PictureSize(frameW_, frameH_);
     OutputSize(outW_, outH_);
     inFrame_ = true;
-    if (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_) {
+    intoPicture_ = scale_ < 1 || keepNext_ || (limited_ && pictureHeld_);
+    keepNext_ = false;
+    if (intoPicture_ && (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_)) {
         if (picture_) SDL_DestroyTexture(picture_);
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
         if (!picture_) Log::Debug(std::string("cannot make the picture texture, drawing straight: ") + SDL_GetError());
         pictureW_ = frameW_;
         pictureH_ = frameH_;
-        limited_ = false;  // a new picture has nothing to keep
+        pictureHeld_ = false;  // a new picture has nothing to keep
     }
-    if (picture_) {
+    intoPicture_ = intoPicture_ && picture_;
+    if (!intoPicture_ || !pictureHeld_) limited_ = false;
+    if (intoPicture_) {
         SDL_SetTextureScaleMode(picture_, scale_ < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(renderer_, picture_);
-    } else {
-        limited_ = false;
     }
     if (!limited_) limit_ = {0, 0, frameW_, frameH_};
     clipped_ = false;
@@ -142,10 +144,11 @@ void SdlRenderDevice::EndFrame() {
     frameFinished_ = true;
     limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (picture_) {
+    if (intoPicture_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
     }
+    pictureHeld_ = intoPicture_;
     inFrame_ = false;
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }
@@ -407,8 +410,9 @@ void SdlRenderDevice::EvictTexts() {
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     Flush();
-    // The picture, at its own size, drawn or not.
-    if (picture_) {
+    // The frame being drawn (or the last one), from where it is drawn.
+    const bool fromPicture = inFrame_ ? intoPicture_ : pictureHeld_;
+    if (fromPicture) {
         w = pictureW_;
         h = pictureH_;
     } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
@@ -424,7 +428,7 @@ bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
         return false;
     }
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+    SDL_SetRenderTarget(renderer_, fromPicture ? picture_ : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that everywhere.
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);

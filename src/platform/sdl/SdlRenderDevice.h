@@ -3,10 +3,11 @@
 // SDL_RenderGeometry (free corners, colour modulation, alpha blending), text through SDL2_ttf
 // with a cache of text images that drops the ones not used for a while.
 //
-// The frame is drawn into a texture of the device's own size (the window's times the render
-// scale: fewer pixels to fill on a slow GPU), which is then stretched over the window. That
-// texture keeps the last picture, so a frame that changes only in a small area is redrawn only
-// there (LimitNextFrame).
+// At a render scale below 1 the frame is drawn into a texture of the device's own size (the
+// window's times the scale: fewer pixels to fill on a slow GPU), then stretched over the window.
+// The same texture keeps a picture for a frame that changes only in a small area, which is then
+// redrawn only there (KeepNextPicture, LimitNextFrame). A busy frame at full scale goes straight
+// to the window.
 //
 // Quads are batched: consecutive quads from the same texture with the same blending go to SDL
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
@@ -50,8 +51,9 @@ public:
     TextImage Text(const TextRequest& req) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
     bool TakePictureLost() override;
-    bool keepsPicture() const override { return true; }
+    bool keepsPicture() const override { return pictureHeld_; }
     void LimitNextFrame(const PixelRect& area) override;
+    void KeepNextPicture() override { keepNext_ = true; }
     // The share of the window's pixels (each way) the picture is drawn at, 0.25 to 1.
     void SetRenderScale(float scale);
     float renderScale() const { return scale_; }
@@ -124,6 +126,9 @@ private:
     int pictureW_ = 0, pictureH_ = 0;
     float scale_ = 1;
     bool limited_ = false;  // this frame redraws only `limit_`
+    bool keepNext_ = false;     // draw the next frame into the picture
+    bool intoPicture_ = false;  // this frame is drawn into the picture
+    bool pictureHeld_ = false;  // the picture holds the last frame
     bool inFrame_ = false;  // between BeginFrame and EndFrame: the picture is SDL's target
     int outW_ = 0, outH_ = 0;  // the window's size, taken at BeginFrame
     PixelRect limit_{};
