@@ -5,7 +5,6 @@
 // the pointer and the keys.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +33,7 @@
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/TheDataManager.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
@@ -51,8 +51,7 @@ protected:
         Resources::ClearAll();
         Log::EnableMemorySink(true);
         Log::ClearMemory();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
         root = std::filesystem::temp_directory_path() /
                ("lb_gameplay_" + std::to_string(::getpid()) + "_" +

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +30,7 @@
 #include "platform/headless/RecordingAudioDevice.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
@@ -67,8 +67,7 @@ protected:
 
     static void InstallAssets() {
         Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
         AudioClip::InstallLoader();
     }
