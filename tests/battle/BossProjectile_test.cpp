@@ -116,6 +116,8 @@ struct BurstCase {
     const char* sound;  // heard once as the burst begins
 };
 
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << EnumName(c.kind); }
+
 class BossBurst : public BossTest, public ::testing::WithParamInterface<BurstCase> {};
 
 TEST_P(BossBurst, ShotsAndSoundPerKind) {

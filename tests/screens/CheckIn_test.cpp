@@ -159,6 +159,8 @@ struct LaterRound {
     REWARD reward;  // what it hands to the reward popup
 };
 
+void PrintTo(const LaterRound& c, std::ostream* os) { *os << "last claim " << c.lastDay << ", track day " << c.trackDay; }
+
 class CheckInRoundTest : public CheckInTest, public ::testing::WithParamInterface<LaterRound> {};
 
 TEST_P(CheckInRoundTest, EveryLaterClaimOffersItsDayOfTheTrack) {
