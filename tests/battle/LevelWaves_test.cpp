@@ -230,6 +230,42 @@ TEST_F(LevelTest, EveryZombieEnragedAtOneHundredPercent) {
     EXPECT_EQ(special, 5);
 }
 
+// A draw of 0 to 99 against the percentage with <=: even 0 % leaves one zombie in a hundred enraged.
+TEST_F(LevelTest, AtZeroPercentAboutOneZombieInAHundredIsStillEnraged) {
+    MakeLevel(1, {ZOMBIE::zombie_4}).iConfigSpecialStatus = 0;
+    TheLevel* level = StartLevel();
+    const TheLevel::UnitWave& group = level->LIST_WAVE[0].LIST_UNIT_WAVE[0];
+    int special = 0;
+    for (int i = 0; i < 2000; ++i) {
+        level->SpawnZombie(group, 0);
+        Zombie* z = level->_tempZombie;
+        ASSERT_NE(z, nullptr);
+        special += z->SPECIAL_STATUS;
+        z->ALIVE = false;  // free again, as after its death
+    }
+    EXPECT_GT(special, 5);
+    EXPECT_LT(special, 40);
+}
+
+// Within a group one zombie a second; between groups two seconds.
+TEST_F(LevelTest, TwoSecondsPassBetweenTheLastZombieOfAGroupAndTheFirstOfTheNext) {
+    MakeLevel(2, {ZOMBIE::zombie_1});
+    TheLevel* level = StartLevel();
+    std::vector<int> born;
+    struct Rec {
+        std::vector<int>* frames;
+        void On(Zombie*) { frames->push_back(static_cast<int>(Time::frameCount())); }
+    } rec{&born};
+    TheEventManager::OnZombieBorn.Add(&rec, &Rec::On);
+    level->iCurrentWave = 0;  // the next wave is the second: two groups of ten
+    level->LoadWave();
+    Seconds(23.0f);
+    TheEventManager::OnZombieBorn.Remove(&rec, &Rec::On);
+    ASSERT_EQ(born.size(), 20u);
+    for (size_t i = 1; i < born.size(); ++i)
+        EXPECT_EQ(born[i] - born[i - 1], i == 10 ? 120 : 60) << "between zombies " << i << " and " << i + 1;
+}
+
 TEST_F(LevelTest, PoolGrowsToElevenAndStaysThere) {
     MakeLevel(1, {ZOMBIE::dog});
     StartLevel();
