@@ -10,6 +10,7 @@
 #include "app/BattleDriver.h"
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
+#include "app/WindowSettings.h"
 #include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
@@ -47,6 +48,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+// Controller mappings a player adds, one SDL_GameControllerDB line each, in the data folder.
+constexpr const char* kControllerMappings = "gamecontrollerdb.txt";
 
 void Fail(const std::string& line) { std::fprintf(stderr, "last-barricade: %s\n", line.c_str()); }
 }  // namespace
@@ -100,12 +103,16 @@ bool App::SetUpStorage() {
 
 std::string App::DefaultAssetRoot() {
     if (const char* env = std::getenv("LB_ASSET_DIR"); env && *env) return env;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path root = fs::path(base) / "assets";
-        SDL_free(base);
-        return root.string();
-    }
-    return "assets";
+    char* basePath = SDL_GetBasePath();
+    if (!basePath) return "assets";
+    const fs::path base(basePath);
+    SDL_free(basePath);
+    // Built: beside the executable. Installed (P/bin/last-barricade): P/share/last-barricade.
+    std::error_code ec;
+    const fs::path built = base / "assets";
+    const fs::path installed = (base / ".." / "share" / "last-barricade").lexically_normal();
+    if (!fs::is_directory(built, ec) && fs::is_directory(installed / "data", ec)) return installed.string();
+    return built.string();
 }
 
 void App::SetUpResources() {
@@ -142,6 +149,11 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.iconFile = Resources::AssetPath("icon.png").string();
+    so.controllerMappings = (fs::path(Files::persistentDataPath()) / kControllerMappings).string();
+    // A screenshot is drawn at the size asked for, never at the player's window.
+    rememberWindow_ = opt_.screenshot.empty();
+    if (rememberWindow_) WindowSettings::Restore(so, opt_.windowSizeGiven);
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);
@@ -201,6 +213,8 @@ int App::Run() {
     }
     Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     const int rc = Loop();
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get()); sdl && rememberWindow_)
+        WindowSettings::Store(sdl->windowState());
     Settings::Flush();
     return rc;
 }
@@ -224,6 +238,7 @@ int App::PrepareBattle() {
         opt_.difficulty = static_cast<int>(replay_->difficulty);
         opt_.windowWidth = replay_->screenWidth;
         opt_.windowHeight = replay_->screenHeight;
+        opt_.windowSizeGiven = true;
     }
     if (opt_.autoplay && !opt_.level) {
         Fail("--autoplay needs --level N");

@@ -23,7 +23,8 @@ public:
     App& operator=(const App&) = delete;
 
     static const char* Version();
-    // LB_ASSET_DIR, else assets/ beside the executable.
+    // LB_ASSET_DIR, else assets/ beside the executable, else share/last-barricade/ beside its
+    // bin/ folder (an installed game).
     static std::string DefaultAssetRoot();
     // The scene the game opens on: the title screen. A battle asked for on the command line opens
     // on the bare start-up scene (the managers).
@@ -58,6 +59,7 @@ private:
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
+    bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
 };
 
 }  // namespace lb

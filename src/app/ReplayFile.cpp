@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kKeyNames[] = {"Unknown", "Space", "Escape", "Return", "Backspace", "Tab", "R", "F11",
                                      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                     "Left", "Right", "Up", "Down"};
+                                     "Left", "Right", "Up", "Down", "Shift"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Key::Count));
 
 constexpr const char* kKindNames[] = {"down", "move", "up", "key"};

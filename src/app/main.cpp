@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/BattleOptions.h"
-#include "app/CommandLine.h"
+#include "app/GameOptions.h"
 #include "platform/Resources.h"
 #include "progress/SaveTool.h"
 
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
         lb::Resources::SetAssetRoot(lb::App::DefaultAssetRoot());
         return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
-    lb::CommandLine cli;
-    lb::AddBattleOptions(cli);
+    const lb::CommandLine cli = lb::GameOptions();
     lb::AppOptions options;
     std::string error;
     if (!cli.Parse(argc, argv, options, error)) {
