@@ -41,6 +41,8 @@ private:
     void SetUpResources();
     // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
     int LoadContent();
+    // A battle's level must be one of the game's: 0, or the exit status to stop with.
+    int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
     // --level / --replay: the driver between the engine and the backend, the seed and the
@@ -50,6 +52,8 @@ private:
     // battle scene.
     void StartBattle();
     bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
+    // A bot battle and a replay play on a copy of the record: the player's files stay as they are.
+    bool onCopy() const { return opt_.autoplay || replay_ != nullptr; }
     void ShutDown();
 
     AppOptions opt_;

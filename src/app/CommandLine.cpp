@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace lb {
 
@@ -130,7 +131,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& out, std:
                 return false;
             }
         } else if (!inlineValue) {
-            if (i + 1 >= argc) {
+            // "--data-dir --seed 1" lacks the folder; it does not name one called "--seed".
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
                 error = "last-barricade: option '" + arg + "' needs " + opt->argument + " (see --help)";
                 return false;
             }

@@ -46,7 +46,8 @@ public:
     void Add(Option opt);
     const std::vector<Option>& options() const { return options_; }
 
-    // Parses argv[1..]. Accepts "--name value" and "--name=value". On failure returns false with
+    // Parses argv[1..]. Accepts "--name value" and "--name=value"; a value that starts with "--"
+    // must use the second form (otherwise it is taken for the next option). On failure returns false with
     // `error` set to the whole message line (the caller prints it and exits with status 2).
     bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) const;
     std::string HelpText() const;

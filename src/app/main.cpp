@@ -1,6 +1,7 @@
 // last-barricade: parses the command line and hands over to App.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
         std::printf("last-barricade %s\n", lb::App::Version());
         return 0;
     }
-    lb::App app(std::move(options));
-    return app.Run();
+    // Whatever a file or an option asks for, running out of memory ends the run with one line.
+    try {
+        lb::App app(std::move(options));
+        return app.Run();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "last-barricade: out of memory\n");
+        return 1;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,24 @@ bool NoDisplayError(const char* driver) {
 
 }  // namespace
 
+namespace {
+// The memory a very large window needs: measured, a screenshot of 8192 or 16384 pixels square
+// peaks at a little over six copies of a frame beside the 2.6 GB the game holds at any size.
+constexpr size_t kFramesInMemory = 7;
+constexpr size_t kGameBytes = size_t{3} << 30;
+// Below this a frame is no concern (and a browser must not be asked for gigabytes to find out).
+constexpr size_t kLargeFrameBytes = size_t{64} << 20;
+
+// Whether the memory a window of w x h needs can be had: asked for once and given back untouched.
+bool RoomForWindow(int w, int h) {
+    const size_t frame = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (frame <= kLargeFrameBytes) return true;
+    void* room = std::malloc(frame * kFramesInMemory + kGameBytes);
+    std::free(room);
+    return room != nullptr;
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& error, bool& noDisplay) {
     noDisplay = false;
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -112,6 +131,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         // SDL's last resort when no desktop driver answered: there is no display to show on.
         error = "no desktop video driver could start";
         noDisplay = true;
+        return nullptr;
+    }
+    // A frame lives in memory several times over (the window's surface, the renderer's work, a
+    // screenshot's read-back), and SDL does not survive running out halfway: a window too large
+    // for the memory there is is refused in one line.
+    if (!RoomForWindow(opt.width, opt.height)) {
+        error = "not enough memory for a " + std::to_string(opt.width) + "x" + std::to_string(opt.height) + " window";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

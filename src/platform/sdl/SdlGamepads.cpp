@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace lb {
 
 namespace {
+
+constexpr size_t kMaxMappingBytes = size_t{4} << 20;
 
 constexpr SDL_GameControllerButton kSdlButton[] = {
     SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
@@ -46,9 +49,15 @@ bool SdlGamepads::Start(const std::string& mappingFile) {
     SDL_GameControllerEventState(SDL_IGNORE);
     std::error_code ec;
     if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, ec)) {
-        const int added = SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
+        // Read with a limit like every file the game reads (the whole community list is well
+        // under a megabyte).
+        const Files::ReadResult text = Files::Read(mappingFile, kMaxMappingBytes);
+        const int added = text.ok() ? SDL_GameControllerAddMappingsFromRW(
+                                          SDL_RWFromConstMem(text.bytes.data(), static_cast<int>(text.bytes.size())), 1)
+                                    : -1;
         if (added < 0)
-            Log::Debug("controller mappings in " + mappingFile + " unreadable: " + SDL_GetError());
+            Log::Debug("controller mappings in " + mappingFile + " unreadable: " +
+                       (text.ok() ? std::string(SDL_GetError()) : "it " + text.problem));
         else
             Log::Debug("controller mappings from " + mappingFile + ": " + std::to_string(added));
     }
