@@ -71,6 +71,16 @@ protected:
                 }
         return n;
     }
+    // The game time of every zombie born while it lives.
+    struct BirthTimes {
+        std::vector<double> t;
+        void On(Zombie*) { t.push_back(Time::time()); }
+        BirthTimes() { TheEventManager::OnZombieBorn.Add(this, &BirthTimes::On); }
+        ~BirthTimes() { TheEventManager::OnZombieBorn.Remove(this, &BirthTimes::On); }
+        BirthTimes(const BirthTimes&) = delete;
+        BirthTimes& operator=(const BirthTimes&) = delete;
+    };
+
     LevelData* levelData = nullptr;
 };
 
@@ -103,12 +113,8 @@ TEST_F(LevelTest, BossKindsNeverComeFromTheList) {
 TEST_F(LevelTest, SpawnTimingWithinAWave) {
     MakeLevel(2, {ZOMBIE::zombie_1});
     TheLevel* level = StartLevel();
-    std::vector<double> born;
-    struct Rec {
-        std::vector<double>* t;
-        void On(Zombie*) { t->push_back(Time::time()); }
-    } rec{&born};
-    TheEventManager::OnZombieBorn.Add(&rec, &Rec::On);
+    BirthTimes births;
+    const std::vector<double>& born = births.t;
     const double t0 = Time::time();
     level->LoadWave();
     Seconds(0.45f);
@@ -127,7 +133,6 @@ TEST_F(LevelTest, SpawnTimingWithinAWave) {
                 EXPECT_GE(z->vTargetPos.y, -4.7f);
                 EXPECT_LE(z->vTargetPos.y, 2.3f);
             }
-    TheEventManager::OnZombieBorn.Remove(&rec, &Rec::On);
 }
 
 TEST_F(LevelTest, NoWavesIsAVictoryHalfASecondAfterTheStart) {
@@ -251,19 +256,14 @@ TEST_F(LevelTest, AtZeroPercentAboutOneZombieInAHundredIsStillEnraged) {
 TEST_F(LevelTest, TwoSecondsPassBetweenTheLastZombieOfAGroupAndTheFirstOfTheNext) {
     MakeLevel(2, {ZOMBIE::zombie_1});
     TheLevel* level = StartLevel();
-    std::vector<int> born;
-    struct Rec {
-        std::vector<int>* frames;
-        void On(Zombie*) { frames->push_back(static_cast<int>(Time::frameCount())); }
-    } rec{&born};
-    TheEventManager::OnZombieBorn.Add(&rec, &Rec::On);
+    BirthTimes births;
     level->iCurrentWave = 0;  // the next wave is the second: two groups of ten
     level->LoadWave();
     Seconds(23.0f);
-    TheEventManager::OnZombieBorn.Remove(&rec, &Rec::On);
+    const std::vector<double>& born = births.t;
     ASSERT_EQ(born.size(), 20u);
     for (size_t i = 1; i < born.size(); ++i)
-        EXPECT_EQ(born[i] - born[i - 1], i == 10 ? 120 : 60) << "between zombies " << i << " and " << i + 1;
+        EXPECT_NEAR(born[i] - born[i - 1], i == 10 ? 2.0 : 1.0, 0.01) << "between zombies " << i << " and " << i + 1;
 }
 
 TEST_F(LevelTest, PoolGrowsToElevenAndStaysThere) {
