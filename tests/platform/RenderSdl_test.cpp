@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -278,9 +278,7 @@ TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
 }
 
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
-    const char* dir = std::getenv("LB_ASSET_DIR");
-    if (!dir) GTEST_SKIP() << "LB_ASSET_DIR not set";
-    Resources::SetAssetRoot(dir);
+    Resources::SetAssetRoot(BakedAssetDir());
     auto font = Font::LoadFromAssets("body");
     ASSERT_NE(font, nullptr);
     TextRequest req;
@@ -302,9 +300,7 @@ TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
 }
 
 TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
-    const char* dir = std::getenv("LB_ASSET_DIR");
-    if (!dir) GTEST_SKIP() << "LB_ASSET_DIR not set";
-    Resources::SetAssetRoot(dir);
+    Resources::SetAssetRoot(BakedAssetDir());
     auto font = Font::LoadFromAssets("title");
     ASSERT_NE(font, nullptr);
     TextRequest req;
