@@ -36,6 +36,10 @@ struct QuadDraw {
     bool flipX = false;          // mirrors the source inside the same corners
     bool flipY = false;
     bool opaque = false;         // every source pixel is opaque and so is the colour: no blending
+    // Corners of the source cut off at 45 degrees (top-left, top-right, bottom-right, bottom-left;
+    // source pixels along each edge): nothing visible lies there, so the quad is drawn as an
+    // octagon. All 0: the whole quad.
+    std::array<float, 4> cut{};
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 

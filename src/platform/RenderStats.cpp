@@ -6,9 +6,9 @@ namespace lb {
 
 namespace {
 
-// Room for a quad clipped by four edges: each edge adds at most one corner.
+// Room for an octagon clipped by four edges: each edge adds at most one corner.
 struct Polygon {
-    Vec2 p[8];
+    Vec2 p[12];
     int n = 0;
 };
 
@@ -36,13 +36,16 @@ float Area(const Polygon& g) {
 
 }  // namespace
 
-float ClippedQuadArea(const std::array<Vec2, 4>& c, const PixelRect& clip) {
+float ClippedArea(const Vec2* c, int count, const PixelRect& clip) {
     Polygon g;
-    for (const Vec2& v : c) g.p[g.n++] = v;
+    for (int i = 0; i < count && i < 8; ++i) g.p[g.n++] = c[i];
     const float x0 = static_cast<float>(clip.x), x1 = static_cast<float>(clip.x + clip.w);
     const float y0 = static_cast<float>(clip.y), y1 = static_cast<float>(clip.y + clip.h);
     bool inside = true;
-    for (const Vec2& v : c) inside = inside && v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1;
+    for (int i = 0; i < g.n; ++i) {
+        const Vec2 v = g.p[i];
+        inside = inside && v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1;
+    }
     if (inside) return Area(g);  // the usual case: nothing to cut
     const auto atX = [](Vec2 a, Vec2 b, float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
     const auto atY = [](Vec2 a, Vec2 b, float y) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };

@@ -15,7 +15,11 @@ struct RenderStats {
     double filledPixels = 0;
 };
 
-// The area of the quad (corners in order around it) that lies inside `clip`, in pixels.
-float ClippedQuadArea(const std::array<Vec2, 4>& corners, const PixelRect& clip);
+// The area of a convex polygon of up to 8 corners (in order around it) that lies inside `clip`,
+// in pixels.
+float ClippedArea(const Vec2* corners, int count, const PixelRect& clip);
+inline float ClippedQuadArea(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
+    return ClippedArea(corners.data(), 4, clip);
+}
 
 }  // namespace lb

@@ -34,6 +34,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name,
                 s.rect = {s.trim.x - tx, s.trim.y - ty, v["size"].at(0).get<float>(), v["size"].at(1).get<float>()};
             }
             s.opaque = v.value("opaque", false);
+            if (v.contains("cut"))
+                for (size_t i = 0; i < 4; ++i) s.cut[i] = v["cut"].at(i).get<float>();
             if (v.contains("pivot")) s.pivot = {v["pivot"].at(0).get<float>(), v["pivot"].at(1).get<float>()};
             if (v.contains("border"))
                 for (size_t i = 0; i < 4; ++i) s.border[i] = v["border"].at(i).get<float>();

@@ -127,7 +127,8 @@ TEST_F(SdlRenderTest, QuadsFromOneTextureGoAsOneDrawCallUntilSomethingChanges) {
 
 // The picture of a trimmed sprite is stored only where it is visible; the texture around that
 // part (past the packer's two pixels of padding) belongs to other sprites (here: magenta).
-// Drawn anywhere, turned, scaled or mirrored, the trimmed sprite never shows a magenta pixel,
+// Drawn anywhere, turned, scaled or mirrored, and with its clear corners cut off (an octagon),
+// the trimmed sprite never shows a magenta pixel,
 // and on the GPU renderer (the player's) it gives the pixels of the whole picture to a unit of
 // rounding. SDL's software renderer rounds each quad to whole pixels on its own, so a smaller
 // quad may land a pixel aside there; only the first promise is checked on it.
@@ -137,6 +138,9 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
     std::vector<uint8_t> clean(W * H * 4, 0);
     for (int y = 6; y < 12; ++y)
         for (int x = 8; x < 16; ++x) {
+            // Corners of the block bevelled, so that the stored part's corners can be cut.
+            const int dx = std::min(x - 8, 15 - x), dy = std::min(y - 6, 11 - y);
+            if (dx + dy < 3) continue;
             uint8_t* p = &clean[(static_cast<size_t>(y) * W + x) * 4];
             p[0] = static_cast<uint8_t>(x * 15);
             p[1] = static_cast<uint8_t>(y * 20);
@@ -173,6 +177,7 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
         const Sprite whole("t/whole", d->CreateTexture(W, H, clean.data()), {0, 0, W, H});
         Sprite trimmed("t/trimmed", d->CreateTexture(W, H, crowded.data()), {0, 0, W, H});
         trimmed.trim = kept;
+        trimmed.cut = {3, 3, 3, 3};  // what the packer cuts: two clear pixels kept before the bevel
         const auto render = [&](const Sprite& s, const Case& c) {
             const float r = c.degrees * kDeg2Rad, hw = W * c.scale * 0.5f, hh = H * c.scale * 0.5f;
             const auto at = [&](float x, float y) {

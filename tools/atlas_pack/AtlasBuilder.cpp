@@ -1,6 +1,7 @@
 #include "AtlasBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,26 @@ Rect TrimOf(const AtlasBuilder::Sprite& s) {
     const int x0 = std::max(0, x - m), y0 = std::max(0, y - m);
     const int x1 = std::min(whole.w, x + w + m), y1 = std::min(whole.h, y + h + m);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// How far along the edges each corner of `img` (top-left, top-right, bottom-right,
+// bottom-left) can be cut at 45 degrees and keep kCutMargin clear pixels before the first
+// visible one; each at most half the shorter side, so the cuts never meet.
+std::array<int, 4> CornerCuts(const Image& img) {
+    const int w = img.width(), h = img.height();
+    std::array<int, 4> near{w + h, w + h, w + h, w + h};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (img.pixel(x, y)[3] == 0) continue;
+            // The pixel's nearest point to each corner, in steps along both edges.
+            near[0] = std::min(near[0], x + y);
+            near[1] = std::min(near[1], (w - x - 1) + y);
+            near[2] = std::min(near[2], (w - x - 1) + (h - y - 1));
+            near[3] = std::min(near[3], x + (h - y - 1));
+        }
+    std::array<int, 4> cut{};
+    for (size_t i = 0; i < 4; ++i) cut[i] = std::clamp(near[i] - AtlasBuilder::kCutMargin, 0, std::min(w, h) / 2);
+    return cut;
 }
 
 }  // namespace
@@ -68,6 +89,8 @@ void AtlasBuilder::build(const std::string& atlasName) {
         // Bled before the cut, so the stored pixels are the very ones an untrimmed sprite has.
         s.pixels.bleedColour(kPad + 2);
         const bool trimmed = t.w != s.pixels.width() || t.h != s.pixels.height();
+        const auto& bd = s.meta.border;
+        const bool sliced = bd[0] || bd[1] || bd[2] || bd[3];  // nine-sliced: its corners are drawn as cells
         const Image stored = trimmed ? s.pixels.crop(t.x, t.y, t.w, t.h) : s.pixels;
         const int x = cell.x + kPad, y = cell.y + kPad;
         sheet_.blitExtruded(stored, x, y, kPad);
@@ -84,6 +107,8 @@ void AtlasBuilder::build(const std::string& atlasName) {
             entry["size"] = {s.pixels.width(), s.pixels.height()};
         }
         if (stored.fullyOpaque()) entry["opaque"] = true;
+        const std::array<int, 4> cut = sliced ? std::array<int, 4>{} : CornerCuts(stored);
+        if (cut[0] || cut[1] || cut[2] || cut[3]) entry["cut"] = {cut[0], cut[1], cut[2], cut[3]};
         index_["sprites"][s.name] = std::move(entry);
     }
 }

@@ -285,19 +285,50 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         batchOpaque_ = opaque;
     }
     const SDL_Color col = ToSdl(q.color);
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const int first = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-        SDL_Vertex v;
-        v.position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
-        v.color = col;
-        v.tex_coord = {uv[i][0], uv[i][1]};
-        vertices_.push_back(v);
+    const PixelRect area = clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_};
+    float fill = 0;
+    const bool cut = tex && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
+    if (!cut) {
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        for (int i = 0; i < 4; ++i) {
+            SDL_Vertex v;
+            v.position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
+            v.color = col;
+            v.tex_coord = {uv[i][0], uv[i][1]};
+            vertices_.push_back(v);
+        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+        fill = ClippedQuadArea(q.corners, area);
+    } else {
+        // The octagon left when the clear corners are cut off, as a fan: points in fractions of
+        // the source, each put where the quad puts that point of the source (a flip mirrors it).
+        const float w = q.source.w, h = q.source.h;
+        const float tl = q.cut[0], tr = q.cut[1], br = q.cut[2], bl = q.cut[3];
+        const float pts[8][2] = {{tl / w, 0},     {1 - tr / w, 0},     {1, tr / h}, {1, 1 - br / h},
+                                 {1 - br / w, 1}, {bl / w, 1},         {0, 1 - bl / h}, {0, tl / h}};
+        const float su0 = q.flipX ? u1 : u0, su1 = q.flipX ? u0 : u1, sv0 = q.flipY ? v1 : v0, sv1 = q.flipY ? v0 : v1;
+        Vec2 onScreen[8];
+        for (int i = 0; i < 8; ++i) {
+            const float fs = pts[i][0], ft = pts[i][1];
+            const float px = q.flipX ? 1 - fs : fs, py = q.flipY ? 1 - ft : ft;
+            const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
+            onScreen[i] = Vec2::Lerp(top, bottom, py);
+            SDL_Vertex v;
+            v.position = {onScreen[i].x, onScreen[i].y};
+            v.color = col;
+            v.tex_coord = {su0 + fs * (su1 - su0), sv0 + ft * (sv1 - sv0)};
+            vertices_.push_back(v);
+        }
+        for (int i = 1; i < 7; ++i) {
+            indices_.push_back(first);
+            indices_.push_back(first + i);
+            indices_.push_back(first + i + 1);
+        }
+        fill = ClippedArea(onScreen, 8, area);
     }
-    for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
     if (oneQuadPerCall_) Flush();
     ++stats_.quads;
-    const float fill = ClippedQuadArea(q.corners, clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_});
     stats_.filledPixels += fill;
     if (quadLog_) {
         CopyQuad c;
