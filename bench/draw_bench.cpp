@@ -2,7 +2,8 @@
 // the offscreen video driver, at 1280x720 and 1920x1080, and beside it, in the same run, the
 // peer: a plain SDL_RenderCopy loop of the same number of sprites of the same sizes (each quad
 // of the game's frame copied unrotated, same texture, same source, same side lengths, same
-// order). Each frame waits for the GPU to finish, so frames per second count the drawing.
+// order), a peer frame after each game frame. Each frame waits for the GPU to finish, so frames
+// per second count the drawing.
 // Goals: fill <= 4x the screen, <= 60 draw calls, frames per second at least the peer's, and no
 // heap allocation in a drawn steady frame.
 #include <benchmark/benchmark.h>
@@ -114,6 +115,11 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
     double quads = 0, drawCalls = 0, filled = 0;  // summed over the timed frames
     std::vector<SdlRenderDevice::CopyQuad> peerQuads;
     peerQuads.reserve(8192);
+    // The peer draws the quads of one of the game's frames; the two take turns frame by frame, so
+    // that both meet the same load on a shared machine.
+    backend.device().LogQuads(&peerQuads);
+    battle.Step();
+    backend.device().LogQuads(nullptr);
     for (auto _ : state) {
         const auto t0 = Clock::now();
         lb::test::StartCountingAllocations();
@@ -127,17 +133,11 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         quads += stats.quads;
         drawCalls += stats.drawCalls;
         filled += stats.filledPixels;
-    }
-    // The same frame once more with its quads logged, then the peer draws them.
-    backend.device().LogQuads(&peerQuads);
-    battle.Step();
-    backend.device().LogQuads(nullptr);
-    for (int i = 0; i < kTimedFrames; ++i) {
-        const auto t0 = Clock::now();
+        const auto p0 = Clock::now();
         DrawPeer(backend.renderer(), peerQuads);
         backend.Finish();
         SDL_RenderPresent(backend.renderer());
-        peerMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        peerMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - p0).count());
     }
     std::map<std::string, double> byAtlas;
     for (const auto& q : peerQuads) {

@@ -57,7 +57,24 @@ struct TextRequest {
 struct TextImage {
     TextureId texture = 0;       // 0 when the text is empty or could not be drawn
     int w = 0, h = 0;
+    // The part of the image the glyphs touch (and a clear pixel around); w = 0: all of it.
+    // Layout uses w and h; drawing covers only this part.
+    PixelRect ink{};
 };
+
+// The part of a quad between fractions u0..u1 across and v0..v1 down of its picture (corners as
+// in QuadDraw: top-left, top-right, bottom-right, bottom-left).
+inline std::array<Vec2, 4> SubQuad(const std::array<Vec2, 4>& c, float u0, float v0, float u1, float v1) {
+    const auto at = [&](float u, float v) {
+        const Vec2 top = Vec2::Lerp(c[0], c[1], u), bottom = Vec2::Lerp(c[3], c[2], u);
+        return Vec2::Lerp(top, bottom, v);
+    };
+    return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+}
+
+// A text image mapped onto four screen corners: only its ink is drawn, where it lands.
+void DrawTextImage(class RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
+                   std::string_view name);
 
 class RenderDevice {
 public:

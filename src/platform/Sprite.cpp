@@ -46,11 +46,7 @@ void DrawSpriteRegion(RenderDevice& dev, const Sprite& s, const Rect& source, co
         v1 = 1 - v0;
         v0 = a;
     }
-    const auto at = [&](float u, float v) {
-        const Vec2 top = Vec2::Lerp(corners[0], corners[1], u), bottom = Vec2::Lerp(corners[3], corners[2], u);
-        return Vec2::Lerp(top, bottom, v);
-    };
-    q.corners = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+    q.corners = SubQuad(corners, u0, v0, u1, v1);
     q.source = {x0, y0, x1 - x0, y1 - y0};
     dev.DrawQuad(q);
 }

@@ -32,14 +32,11 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     if (alignment == TextAlign::Left) left = 0;
     if (alignment == TextAlign::Right) left = -w;
     const float top = h * 0.5f, bottom = -h * 0.5f;
-    QuadDraw q;
-    q.texture = img.texture;
-    q.corners = {view.WorldToScreen(t.TransformPoint({left, top})), view.WorldToScreen(t.TransformPoint({left + w, top})),
-                 view.WorldToScreen(t.TransformPoint({left + w, bottom})),
-                 view.WorldToScreen(t.TransformPoint({left, bottom}))};
-    q.color = color;
-    q.name = text;
-    dev.DrawQuad(q);
+    const WorldMap& m = t.worldMap();
+    DrawTextImage(dev, img,
+                  {view.WorldToScreen(m.Apply({left, top})), view.WorldToScreen(m.Apply({left + w, top})),
+                   view.WorldToScreen(m.Apply({left + w, bottom})), view.WorldToScreen(m.Apply({left, bottom}))},
+                  color, text);
 }
 
 }  // namespace lb

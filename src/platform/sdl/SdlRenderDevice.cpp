@@ -37,6 +37,31 @@ uint64_t HashRequest(const TextRequest& r, int fontId) {
     return Fnv(h, r.text.data(), r.text.size());
 }
 
+// The box of a text surface's visible pixels with a clear pixel around (for filtering), or the
+// whole surface. A line of text is mostly clear above and below its glyphs.
+PixelRect InkOf(SDL_Surface* s) {
+    const PixelRect whole{0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask || SDL_LockSurface(s) != 0) return whole;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & s->format->Amask)) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (x1 < 0) return whole;
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w, x1 + 2);
+    y1 = std::min(s->h, y1 + 2);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -390,6 +415,7 @@ TextImage SdlRenderDevice::RenderText(const TextRequest& req, TTF_Font* f) {
     TextImage img;
     img.w = s->w;
     img.h = s->h;
+    img.ink = InkOf(s);
     img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
     SDL_FreeSurface(s);
     return img;
