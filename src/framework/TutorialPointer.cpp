@@ -128,13 +128,10 @@ void TutorialPointer::Layout() {
     const Vec2 size = canvas->size();
     const float left = -size.x * 0.5f, right = size.x * 0.5f, bottom = -size.y * 0.5f, top = size.y * 0.5f;
 
-    Rect hole;
-    const bool found = TargetRect(hole);
-    if (found) {
-        hole = {hole.x - fPadding, hole.y - fPadding, hole.w + 2 * fPadding, hole.h + 2 * fPadding};
-    } else {
-        hole = {0, 0, 0, 0};  // nothing shows; the spot takes the whole screen
-    }
+    Rect target;
+    const bool found = TargetRect(target);
+    Rect hole{0, 0, 0, 0};  // without a control nothing shows; the spot takes the whole screen
+    if (found) hole = {target.x - fPadding, target.y - fPadding, target.w + 2 * fPadding, target.h + 2 * fPadding};
     // Hole edges on whole window pixels: bands meeting on a fractional pixel leave a bright seam.
     const CanvasMapping m = canvas->Mapping();
     auto snapX = [&](float v) { return m.scale > 0 ? (std::round(m.toScreen.tx + v * m.scale) - m.toScreen.tx) / m.scale : v; };
@@ -158,8 +155,12 @@ void TutorialPointer::Layout() {
 
     const Vec2 c{(hx0 + hx1) * 0.5f, (hy0 + hy1) * 0.5f};
     const Vec2 hs{hx1 - hx0, hy1 - hy0};
+    // The spot is the control itself: a tap in the light around it would move the step on while
+    // the control never saw it. The glow's ring sits on the same edge.
+    const Vec2 tc{target.x + target.w * 0.5f, target.y + target.h * 0.5f};
+    const Vec2 ts{target.w, target.h};
     if (found) {
-        Place(tranSpot, c, hs);
+        Place(tranSpot, tc, ts);
     } else {
         Place(tranSpot, {0, 0}, size);
     }
@@ -167,7 +168,7 @@ void TutorialPointer::Layout() {
 
     if (imaGlow) {
         imaGlow->gameObject->SetActive(found);
-        if (found) Place(imaGlow->rectTransform(), c, {hs.x + 70, hs.y + 70});
+        if (found) Place(imaGlow->rectTransform(), tc, ts * (1.0f / kGlowRing));
     }
 
     // The hand points up at the control from below, or down from above near the bottom edge;

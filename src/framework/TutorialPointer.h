@@ -36,7 +36,7 @@ public:
     // ---- set in the template -------------------------------------------------------------------
     std::string strTarget;         // control path
     Vec2 vWorldSize{2, 2};         // world units around a control without a sprite or a rect
-    float fPadding = 18;           // reference pixels of light around the control
+    float fPadding = 18;           // reference pixels of light around the control (not part of the spot)
     NOTE_SIDE eNoteSide = NOTE_SIDE::automatic;
     std::array<Image*, 4> LIST_DIM{};  // top, bottom, left, right of the hole
     UiRect* tranSpot = nullptr;    // the right spot; carries m_Spot
@@ -45,6 +45,9 @@ public:
     UiRect* tranHand = nullptr;    // pivot at the fingertip
     UiRect* tranNote = nullptr;    // the text panel
     Text* txtNote = nullptr;
+
+    // Where the glow sprite draws its ring, as a share of its size: the ring is laid on the spot's edge.
+    static constexpr float kGlowRing = 168.0f / 220.0f;
 
     // The active object at the end of `_path`, or none.
     static GameObject* FindControl(std::string_view _path);

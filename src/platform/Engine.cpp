@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/BackKey.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -180,6 +181,7 @@ void Engine::Reset() {
     pendingScene_.clear();
     quit_ = false;
     Time::timeScale_ = 1;
+    BackKey::Clear();
 }
 
 GameObject* Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {

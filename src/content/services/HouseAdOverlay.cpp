@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/services/OverlayWidgets.h"
+#include "platform/BackKey.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -110,8 +111,19 @@ void HouseAdOverlay::PresentBanner(bool shown, const std::string& networkName) {
     overlay::Label(s, "Text", "Hold the line! Play Last Barricade", true, 48, {140, 0}, {700, 80}, overlay::kCream);
 }
 
+void HouseAdOverlay::OnEnable() { BackKey::Join(this); }
+
+void HouseAdOverlay::OnDisable() { BackKey::Leave(this); }
+
 void HouseAdOverlay::Update(float) {
-    if (bEnded || format != AdFormat::RewardedVideo) return;
+    if (bEnded) return;
+    // Escape (a phone's back button) closes the poster as its X does and skips a video while
+    // its skip button shows.
+    if (BackKey::Take(this)) {
+        if (format != AdFormat::RewardedVideo) return Finish(HouseAdNetwork::Ending::Closed);
+        if (buSkip && buSkip->gameObject->activeSelf()) return Finish(HouseAdNetwork::Ending::Skipped);
+    }
+    if (format != AdFormat::RewardedVideo) return;
     fElapsed += Time::unscaledDeltaTime();
     const float t = std::min(fElapsed / kVideoSeconds, 1.0f);
     if (imaProgress) imaProgress->fillAmount = t;
