@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 
-.PHONY: deps build play test bench test-asan fuzz art clean
+.PHONY: deps build play test bench test-asan fuzz art sound-mix clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +34,10 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
+
+# The sound mix of a heavy battle, measured through SDL's disk audio driver (about two minutes).
+sound-mix: build
+	@bash scripts/sound-mix.sh
 
 art: build
 	@cmake --build --preset release --target contact_sheet

@@ -187,9 +187,10 @@ void BuildBattleHud(Camera* _camera, MainCode_Gameplay& gp, TheSupportManager& _
     // ---- time frozen: an icy tint over the field and what it means ---------------------------------
     UiRect* frozen = UiRect::Create("Frozen", root);
     frozen->Stretch();
+    frozen->transform()->SetAsFirstSibling();  // under the HUD, which stays readable
     auto* tint = frozen->gameObject->AddComponent<Image>();
     tint->sprite = Spr("ui/white");
-    tint->color = Color{0.36f, 0.78f, 0.96f, 0.22f};
+    tint->color = Color{0.36f, 0.78f, 0.96f, 0.26f};
     tint->raycastTarget = false;
     Text* frozenTitle = Label("Text", &frozen->gameObject->transform, "TIME FROZEN", {0, 250}, {900, 130}, 110);
     frozenTitle->color = Color::Hex(0xa8e6ff);
