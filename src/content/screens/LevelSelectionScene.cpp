@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/TitleRibbon.h"
 #include "content/screens/MetaWidgets.h"
 #include "content/screens/ScreenKit.h"
 #include "platform/Button.h"
@@ -83,7 +84,7 @@ void BuildLevelSelectionScene() {
     Image* board = kit::Picture("LevelBoard", root, "ui/board_large", {0, -50});
     screen->m_animatorOfLevelBoard = board->gameObject->AddComponent<BoardAnimation>();
     Transform* boardT = &board->gameObject->transform;
-    Image* ribbon = kit::Panel("Ribbon", root, "ui/title_ribbon", {0, 400}, {640, 124});
+    Image* ribbon = kit::Panel("Ribbon", root, "ui/title_ribbon", {0, kTitleRibbonY}, kTitleRibbonSize);
     Text* title = kit::Label("Title", &ribbon->gameObject->transform, "SELECT LEVEL", {0, 8}, {640, 100}, 66, true);
     title->shadowOffset = {0, -3};
 

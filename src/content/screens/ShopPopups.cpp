@@ -1,10 +1,12 @@
 #include "content/screens/ShopPopups.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "content/screens/MetaWidgets.h"
 #include "content/Boot.h"
+#include "content/TitleRibbon.h"
+#include "content/screens/MetaWidgets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -24,9 +26,12 @@ Transform* Frame(GameObject& slot, const std::string& title, float x, float y, f
     Transform* s = &slot.transform;
     Picture("Dim", s, "ui/white", 0, 0, 1920, 1080, Color{0, 0, 0, 0.6f});  // catches presses behind it
     Image* frame = Picture("Frame", s, "ui/popup_frame", x, y, w, h);
-    Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - 280, y - 52, 560, 124);
+    // Top-left coordinates here: the ribbon's top edge, on the shared line or above it.
+    const float ribbonTop = std::min(y - 52, 540 - kTitleRibbonY - kTitleRibbonSize.y * 0.5f);
+    Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - kTitleRibbonSize.x * 0.5f, ribbonTop,
+                            kTitleRibbonSize.x, kTitleRibbonSize.y);
     ribbon->raycastTarget = false;
-    Label("Title", &ribbon->gameObject->transform, title, 0, 0, 560, 110, 64);
+    Label("Title", &ribbon->gameObject->transform, title, 0, 0, kTitleRibbonSize.x, 110, 64);
     return &frame->gameObject->transform;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/TitleRibbon.h"
 #include "content/services/OverlayWidgets.h"
 #include "content/services/ServiceManagers.h"
 #include "framework/TheSoundManager.h"
@@ -26,7 +27,7 @@ Transform* PopupFrame(GameObject* root, const std::string& title, Vec2 size) {
     overlay::Dimmer(&root->transform, Color{0, 0, 0, 0.62f});
     Image* frame = overlay::Panel(&root->transform, "Frame", "ui/popup_frame", {0, 0}, size);
     Transform* body = &frame->gameObject->transform;
-    Image* ribbon = overlay::Panel(body, "Ribbon", "ui/title_ribbon", {0, size.y / 2 - 10}, {640, 124});
+    Image* ribbon = overlay::Panel(body, "Ribbon", "ui/title_ribbon", {0, TitleRibbonY(size.y / 2 - 10)}, kTitleRibbonSize);
     Text* t = overlay::Label(&ribbon->gameObject->transform, "Title", title, true, 64, {0, 8}, {520, 100}, Color::White());
     t->outlineWidth = 3;
     return body;
