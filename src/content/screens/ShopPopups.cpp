@@ -75,6 +75,7 @@ void BuildShopPopup(GameObject& slot) {
 
 void BuildVideoRewardPopup(GameObject& slot) {
     Transform* f = Frame(slot, "FREE GIFTS", 360, 240, 1200, 600);
+    const std::shared_ptr<Definitions> defs = GameDefinitions();
     auto* popup = slot.AddComponent<VideoReward>();
     Button** gifts[] = {&popup->buWacthAds1, &popup->buWacthAds2, &popup->buWacthAds3, &popup->buWacthAds4};
     for (int k = 0; k < VideoReward::kGifts; ++k) {
@@ -85,8 +86,15 @@ void BuildVideoRewardPopup(GameObject& slot) {
         bu->targetGraphic = card;
         Transform* c = &card->gameObject->transform;
         Picture("Highlight", c, "ui/ray", -35, -20, 320, 320, Color{1, 1, 1, 0})->raycastTarget = false;
-        Picture("Icon", c, "icons/gift_pack_" + std::to_string(k + 1), 45, 40, 160, 160)->raycastTarget = false;
-        Picture("Video", c, "icons/video", 77, 230, 96, 84)->raycastTarget = false;
+        Picture("Icon", c, "icons/gift_pack_" + std::to_string(k + 1), 65, 14, 120, 120)->raycastTarget = false;
+        // What the gift holds, as its reward says, and how it is had.
+        const RewardData* gift = defs ? defs->GetReward(static_cast<REWARD>(static_cast<int>(REWARD::ads_gift_pack_1) + k))
+                                      : nullptr;
+        Text* content = Label("Content", c, gift ? gift->strContent : "", 14, 136, 222, 100, 26, kInk, false);
+        content->wrap = true;
+        content->raycastTarget = false;
+        Picture("Video", c, "icons/video", 30, 246, 80, 70)->raycastTarget = false;
+        Label("Watch", c, "WATCH", 106, 246, 130, 70, 44, kInk)->raycastTarget = false;
         *gifts[k] = bu;
     }
     popup->buClose = MakeButton("Close", f, "ui/btn_close", 1120, -40, 120, 120);

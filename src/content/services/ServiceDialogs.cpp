@@ -45,9 +45,11 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
     overlay::Label(body, "Name", product.title, true, 72, {110, 125}, {580, 90}, overlay::kInk, TextAlign::Left);
     if (!product.detail.empty())
         overlay::Label(body, "Detail", product.detail, false, 32, {110, 55}, {580, 50}, overlay::kInk, TextAlign::Left);
-    Image* tag = overlay::Panel(body, "Price", "ui/price_tag", {-60, -20}, {240, 64});
+    // Money, not gems: a plain dark tag (the game's price tag carries a gem).
+    Image* tag = overlay::Panel(body, "Price", "ui/white", {-60, -20}, {240, 64});
+    tag->color = Color{0.23f, 0.14f, 0.06f, 0.9f};
     overlay::Label(&tag->gameObject->transform, "Text", product.price.empty() ? "FREE" : product.price, true, 44,
-                   {30, 2}, {160, 60}, Color::White());
+                   {0, 2}, {220, 60}, Color::White());
     overlay::Label(body, "Note", "Test purchase: no money is taken.", false, 34, {0, -125}, {860, 50},
                    Color::Hex(0x8a1c12));
 
