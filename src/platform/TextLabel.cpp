@@ -34,12 +34,24 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     const float top = h * 0.5f, bottom = -h * 0.5f;
     QuadDraw q;
     q.texture = img.texture;
-    q.corners = {view.WorldToScreen(t.TransformPoint({left, top})), view.WorldToScreen(t.TransformPoint({left + w, top})),
-                 view.WorldToScreen(t.TransformPoint({left + w, bottom})),
-                 view.WorldToScreen(t.TransformPoint({left, bottom}))};
-    q.color = color;
     q.name = text;
-    dev.DrawQuad(q);
+    auto drawAt = [&](Vec2 offset, Color col) {
+        q.corners = {view.WorldToScreen(t.TransformPoint({left + offset.x, top + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, top + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, bottom + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + offset.x, bottom + offset.y}))};
+        q.color = col;
+        dev.DrawQuad(q);
+    };
+    // The outline: the same image in the outline colour at eight offsets around it, as UI text does.
+    if (outlineWidth > 0) {
+        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
+        const float o = outlineWidth, d = outlineWidth * 0.7071f;
+        for (const Vec2 off : {Vec2{o, 0}, Vec2{-o, 0}, Vec2{0, o}, Vec2{0, -o}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d},
+                               Vec2{-d, -d}})
+            drawAt(off, oc);
+    }
+    drawAt({0, 0}, color);
 }
 
 }  // namespace lb
