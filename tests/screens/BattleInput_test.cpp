@@ -18,6 +18,8 @@
 #include "progress/GunData.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/WeData.h"
+#include "screens/Note.h"
+#include "screens/VictoryReward.h"
 
 namespace lb::test {
 namespace {
@@ -114,6 +116,32 @@ TEST_F(BattleInputTest, ChoosingAWeaponWithNoRoundsSaysSo) {
     EXPECT_EQ(gp->txtNotice->text, TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90)->strNAME + ": NO ROUNDS LEFT");
     Seconds(MainCode_Gameplay::kNoticeSeconds + 0.1f);
     EXPECT_FALSE(gp->txtNotice->gameObject->activeSelf()) << "the notice goes away by itself";
+}
+
+// Starting with an equipped weapon that has no rounds: the armory says so once and stays; START
+// again goes to the battle.
+TEST_F(BattleInputTest, TheArmoryWarnsOnceAboutAnEquippedWeaponWithNoRounds) {
+    StartOn(SCENE::Menu);
+    Record().iCurrentLevel = 0;
+    Open(SCENE::Weapon);
+    Seconds(1.0f);
+    if (Showing(POP_UP::reward)) Tap(VictoryReward::Instance->buReceive);
+    GunData* p90 = TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90);
+    p90->DATA()->bUnlocked = true;
+    p90->DATA()->iCurrentAmmo = 0;
+    TheWeaponManager::Instance->AddToEquipedList(p90);
+
+    Tap(MainCode_Weapon::Instance->buStart);
+    Seconds(1.0f);
+    ASSERT_TRUE(Showing(POP_UP::note));
+    EXPECT_EQ(Note::Instance->txtContent->text,
+              p90->strNAME + " has no rounds left.\nBuy ammo, or press START again to fight without it.");
+    EXPECT_EQ(Engine::Get().sceneName(), "Weapon");
+
+    Tap(Note::Instance->buBack);
+    Tap(MainCode_Weapon::Instance->buStart);
+    Seconds(3.0f);
+    EXPECT_EQ(Engine::Get().sceneName(), "Gameplay");
 }
 
 // Space freezes with a tint; Escape then pauses and ends the freeze; Space under the popup does

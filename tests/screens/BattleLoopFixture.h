@@ -5,6 +5,7 @@
 #include "TitleLevelFixture.h"
 #include "battle/MainCode_Gameplay.h"
 #include "screens/MainCode_Weapon.h"
+#include "screens/Note.h"
 #include "screens/VictoryReward.h"
 
 namespace lb::test {
@@ -24,6 +25,11 @@ protected:
         if (!MainCode_Weapon::Instance) return nullptr;
         if (_inArmory) _inArmory();
         Tap(MainCode_Weapon::Instance->buStart);
+        if (Showing(POP_UP::note)) {
+            // The warning about a weapon with no rounds: close it and start all the same.
+            Tap(Note::Instance->buBack);
+            Tap(MainCode_Weapon::Instance->buStart);
+        }
         Seconds(3.0f);
         EXPECT_EQ(Engine::Get().sceneName(), "Gameplay");
         EXPECT_EQ(Ui()->CURRENT_SCENE, SCENE::Gameplay);
