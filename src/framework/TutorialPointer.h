@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -62,6 +63,12 @@ protected:
 
 private:
     void Layout();
+    // The other labelled controls a press would reach (canvas space), which the note keeps clear of.
+    void FindControls(const Rect& _hole);
+    std::vector<Rect> controls_;
+    uint64_t controlsFrame_ = 0;
+    static constexpr uint64_t kControlsEvery = 15;
+    static constexpr float kHiddenShare = 0.4f;  // of a control under the note hides it
     static bool ScreenRectOf(const GameObject& _obj, Vec2 _worldSize, Rect& _out);
 };
 
