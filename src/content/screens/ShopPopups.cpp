@@ -90,7 +90,7 @@ void BuildVideoRewardPopup(GameObject& slot) {
         // What the gift holds, as its reward says, and how it is had.
         const RewardData* gift = defs ? defs->GetReward(static_cast<REWARD>(static_cast<int>(REWARD::ads_gift_pack_1) + k))
                                       : nullptr;
-        Text* content = Label("Content", c, gift ? gift->strContent : "", 14, 136, 222, 100, 26, kInk, false);
+        Text* content = Label("Content", c, gift ? gift->strContent : "", 12, 134, 226, 108, 30, kInk, false);
         content->wrap = true;
         content->raycastTarget = false;
         Picture("Video", c, "icons/video", 30, 246, 80, 70)->raycastTarget = false;
