@@ -13,7 +13,6 @@
 #include "core/TheEventManager.h"
 #include "framework/MusicManager.h"
 #include "framework/TheTutorialManager.h"
-#include "platform/BackKey.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -26,6 +25,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/UiInput.h"
+#include "platform/UiRect.h"
 #include "progress/GunData.h"
 #include "progress/LevelData.h"
 #include "progress/TheDataManager.h"
@@ -85,7 +86,6 @@ void MainCode_Gameplay::Awake() {
 }
 
 void MainCode_Gameplay::OnEnable() {
-    BackKey::Join(this);
     if (bSubscribed_) return;
     bSubscribed_ = true;
     TheEventManager::OnStartNewWave.Add(this, &MainCode_Gameplay::HandleShowTextWave);
@@ -97,7 +97,6 @@ void MainCode_Gameplay::OnEnable() {
 }
 
 void MainCode_Gameplay::OnDisable() {
-    BackKey::Leave(this);
     if (!bSubscribed_) return;
     bSubscribed_ = false;
     if (TheDataManager::Instance) TheDataManager::Instance->SaveDataPlayer();
@@ -244,13 +243,22 @@ void MainCode_Gameplay::HandleZombieDie(Zombie* _zombie) {
 
 void MainCode_Gameplay::HandleKeys() {
     if (Input::GetKeyDown(Key::Space)) ToggleFreeze();
-    if (BackKey::Take(this)) SetButtonUI(buPause);
+    // Escape is the pause button's key, and like a finger it only reaches the button when nothing
+    // lies over the battle (a popup's or an advert's own cancel button takes it there).
+    if (Input::GetKeyDown(Key::Escape) && Reachable(buPause)) SetButtonUI(buPause);
     if (Input::GetKeyDown(Key::R)) SetButtonUI(buResetGun);
     for (ButtonChooseWeapon* slot : weaponButtons_) {
         const int index = slot->iIndexOfWeapon;
         if (index >= 0 && index <= 8 && Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Num1) + index)))
             slot->ChooseByKey();
     }
+}
+
+bool MainCode_Gameplay::Reachable(const Button* _bu) {
+    const UiRect* rect = _bu ? _bu->gameObject->GetComponent<UiRect>() : nullptr;
+    if (!rect || !_bu->isActiveAndEnabled()) return false;
+    const Rect r = rect->ScreenRect();
+    return UiInput::Get().SelectableAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f}) == _bu;
 }
 
 void MainCode_Gameplay::ToggleFreeze() {

@@ -101,6 +101,8 @@ public:
     // two never hold time together.
     void ToggleFreeze();
     void EndFreeze();
+    // Whether a press at the button's centre would reach it (nothing lies over it).
+    static bool Reachable(const Button* _bu);
     // Shows `_text` over the field for a moment.
     void ShowNotice(const std::string& _text);
 

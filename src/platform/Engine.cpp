@@ -4,7 +4,6 @@
 #include <exception>
 #include <vector>
 
-#include "platform/BackKey.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -191,7 +190,6 @@ void Engine::Reset() {
     pendingScene_.clear();
     quit_ = false;
     Time::timeScale_ = 1;
-    BackKey::Clear();
 }
 
 GameObject* Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {

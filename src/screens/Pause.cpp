@@ -1,6 +1,5 @@
 #include "screens/Pause.h"
 
-#include "platform/BackKey.h"
 #include "platform/Button.h"
 #include "screens/ScreenCalls.h"
 #include "screens/ScreenServices.h"
@@ -13,17 +12,9 @@ void Pause::Awake() {
 }
 
 void Pause::OnEnable() {
-    // Before the advert, so that an advert opened over the popup takes Escape first.
-    BackKey::Join(this);
     ScreenServices::ShowFullAds();
     screens::StopMusic();
 }
-
-void Pause::Update(float /*dt*/) {
-    if (BackKey::Take(this)) SetButton(buBack);
-}
-
-void Pause::OnDisable() { BackKey::Leave(this); }
 
 void Pause::SetButton(Button* _bu) {
     if (_bu == buBack) {

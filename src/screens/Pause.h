@@ -18,13 +18,8 @@ public:
 protected:
     // When created: wires the buttons.
     void Awake() override;
-    // Whenever the popup shows: an interstitial when adverts exist, the music stops, and Escape
-    // (a phone's back button) is the popup's.
+    // Whenever the popup shows: an interstitial when adverts exist, and the music stops.
     void OnEnable() override;
-    // Every frame while shown: Escape resumes, as the resume button does.
-    void Update(float dt) override;
-    // When hidden: Escape goes back to what is under the popup.
-    void OnDisable() override;
 };
 
 }  // namespace lb

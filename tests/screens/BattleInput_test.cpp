@@ -10,6 +10,7 @@
 #include "battle/Soldier.h"
 #include "battle/StartLevel.h"
 #include "battle/TheLevel.h"
+#include "content/services/HouseAdOverlay.h"
 #include "core/TheEventManager.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -142,6 +143,24 @@ TEST_F(BattleInputTest, TheArmoryWarnsOnceAboutAnEquippedWeaponWithNoRounds) {
     Tap(MainCode_Weapon::Instance->buStart);
     Seconds(3.0f);
     EXPECT_EQ(Engine::Get().sceneName(), "Gameplay");
+}
+
+// An advert over the running battle has Escape for itself: it closes, and the battle is not
+// paused under it.
+TEST_F(BattleInputTest, EscapeOverAnAdvertClosesItAndDoesNotPauseTheBattle) {
+    MainCode_Gameplay* gp = EnterBattle();
+    ASSERT_NE(gp, nullptr);
+    bool closed = false;
+    HouseAdOverlay::Present(AdFormat::Interstitial, "A", [&closed](HouseAdNetwork::Ending) { closed = true; });
+    Frames(2);
+    backend.PressKey(Key::Escape);
+    Frames(3);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(gp->eGameStatus, GS::playing);
+    EXPECT_FALSE(Showing(POP_UP::pause));
+    backend.PressKey(Key::Escape);
+    Frames(2);
+    EXPECT_TRUE(Showing(POP_UP::pause)) << "with the advert gone Escape pauses again";
 }
 
 // Space freezes with a tint; Escape then pauses and ends the freeze; Space under the popup does

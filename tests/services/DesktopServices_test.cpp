@@ -12,7 +12,6 @@
 #include "content/services/ShareNotice.h"
 #include "framework/TheSoundManager.h"
 #include "platform/AudioSource.h"
-#include "platform/BackKey.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -167,31 +166,19 @@ TEST_F(DesktopTest, SkippingTheHouseVideoGrantsNothing) {
     EXPECT_TRUE(houseB->IsRewardedVideoReady());
 }
 
-// Escape (a phone's back button) closes the poster as its X does and skips a video; the layer
-// under the advert never sees that press.
-class BackLayer : public Component {
-public:
-    int presses = 0;
-
-protected:
-    void OnEnable() override { BackKey::Join(this); }
-    void OnDisable() override { BackKey::Leave(this); }
-    void Update(float) override { presses += BackKey::Take(this); }
-};
-
-TEST_F(DesktopTest, EscapeClosesThePosterAndSkipsTheVideoAndReachesNothingUnder) {
+// Escape (a phone's back button) closes the poster as its X does and skips a video, which then
+// grants nothing.
+TEST_F(DesktopTest, EscapeClosesThePosterAndSkipsTheVideo) {
     InstallHouseAds();
     StartGame();
-    auto* under = GameObject::Create("Popup under the advert")->AddComponent<BackLayer>();
     Frames(45);
     ads->ShowFullAds();
     Frames(2);
     ASSERT_TRUE(Exists("HouseAdOverlay A"));
     backend.PressKey(Key::Escape);
-    Frames(2);
+    Frames(3);
     EXPECT_FALSE(Exists("HouseAdOverlay A"));
     EXPECT_EQ(adEvents, (std::vector<std::string>{"opening", "closed"}));
-    EXPECT_EQ(under->presses, 0);
 
     ads->WatchRewardedVideo(REWARED_VIDEO::gift_2);
     Frames(30);
@@ -200,11 +187,6 @@ TEST_F(DesktopTest, EscapeClosesThePosterAndSkipsTheVideoAndReachesNothingUnder)
     Frames(60);
     EXPECT_FALSE(Exists("HouseAdOverlay B"));
     EXPECT_TRUE(rewards.empty()) << "skipped, so no reward";
-    EXPECT_EQ(under->presses, 0);
-
-    backend.PressKey(Key::Escape);
-    Frames(1);
-    EXPECT_EQ(under->presses, 1) << "with the advert gone the press is the popup's again";
 }
 
 TEST_F(DesktopTest, HouseNetworksFollowTheirSettingsWords) {

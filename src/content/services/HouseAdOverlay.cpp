@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/services/OverlayWidgets.h"
-#include "platform/BackKey.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -47,6 +46,7 @@ void BuildPoster(GameObject* root, HouseAdOverlay* ad) {
     Button* close = overlay::RoundButton(t, "Close", "ui/btn_close", {0, 0}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Closed);
     });
+    close->isCancel = true;  // Escape (a phone's back button) closes the poster as its X does
     // Pinned to the window's top-right corner, whatever its shape.
     close->gameObject->GetComponent<UiRect>()->Layout({1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -90}, {120, 120});
 }
@@ -112,19 +112,8 @@ void HouseAdOverlay::PresentBanner(bool shown, const std::string& networkName) {
     overlay::Label(s, "Text", "Hold the line! Play Last Barricade", true, 48, {140, 0}, {700, 80}, overlay::kCream);
 }
 
-void HouseAdOverlay::OnEnable() { BackKey::Join(this); }
-
-void HouseAdOverlay::OnDisable() { BackKey::Leave(this); }
-
 void HouseAdOverlay::Update(float) {
-    if (bEnded) return;
-    // Escape (a phone's back button) closes the poster as its X does and skips a video while
-    // its skip button shows.
-    if (BackKey::Take(this)) {
-        if (format != AdFormat::RewardedVideo) return Finish(HouseAdNetwork::Ending::Closed);
-        if (buSkip && buSkip->gameObject->activeSelf()) return Finish(HouseAdNetwork::Ending::Skipped);
-    }
-    if (format != AdFormat::RewardedVideo) return;
+    if (bEnded || format != AdFormat::RewardedVideo) return;
     fElapsed += Time::unscaledDeltaTime();
     const float t = std::min(fElapsed / kVideoSeconds, 1.0f);
     if (imaProgress) imaProgress->fillAmount = t;

@@ -42,10 +42,7 @@ public:
     void Finish(HouseAdNetwork::Ending ending);
 
 protected:
-    // While on screen it is the top layer for Escape.
-    void OnEnable() override;
-    void OnDisable() override;
-    // Every frame, in real time: Escape, the countdown, the bar and the picture's drift.
+    // Every frame, in real time: the countdown, the bar and the picture's drift.
     void Update(float dt) override;
     // Taken away before it ended (a reset of the game): a video counts as skipped.
     void OnDestroy() override;
