@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Font.h"
 #include "platform/GameObject.h"
+#include "platform/TextOutline.h"
 
 namespace lb {
 
@@ -43,13 +44,10 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
         q.color = col;
         dev.DrawQuad(q);
     };
-    // The outline: the same image in the outline colour at eight offsets around it, as UI text does.
+    // The outline first, as UI text draws it.
     if (outlineWidth > 0) {
         const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
-        const float o = outlineWidth, d = outlineWidth * 0.7071f;
-        for (const Vec2 off : {Vec2{o, 0}, Vec2{-o, 0}, Vec2{0, o}, Vec2{0, -o}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d},
-                               Vec2{-d, -d}})
-            drawAt(off, oc);
+        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
     }
     drawAt({0, 0}, color);
 }
