@@ -37,7 +37,9 @@ TEST(MixLimiterTest, ALoudBurstNeverPassesTheCeilingAndTheGainRecovers) {
     limiter.Process(stereo.data(), stereo.size() / 2, 2);
     for (size_t i = 0; i < 100; i += 2) {
         EXPECT_LE(std::fabs(stereo[i]), MixLimiter::kMinusOneDb + 1e-6f) << "frame " << i / 2;
-        if (in[i] != 0) EXPECT_NEAR(stereo[i + 1] / stereo[i], 0.25f, 1e-4f) << "one gain for the frame";
+        if (in[i] != 0) {
+            EXPECT_NEAR(stereo[i + 1] / stereo[i], 0.25f, 1e-4f) << "one gain for the frame";
+        }
     }
     EXPECT_LT(stereo[101], 0.2f) << "just after the burst it is still holding back";
     EXPECT_NEAR(stereo.back(), 0.2f, 0.003f) << "a release time later the quiet part is at its level";
