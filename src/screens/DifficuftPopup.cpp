@@ -77,10 +77,13 @@ void DifficuftPopup::Choose(DIFFICUFT _difficuft, Button* _bu) {
     if (m_tranOfButtonChoose && _bu) m_tranOfButtonChoose->SetPosition(_bu->gameObject->transform.position());
 }
 
-void DifficuftPopup::Refuse() {
+void DifficuftPopup::Refuse(DIFFICUFT _difficuft) {
     screens::Sfx(SOUND::ui_cannot);
     screens::ShowPopup(POP_UP::note);
-    Note::SetNote(std::string(EnumName(NOTE::no_enought_star)));
+    const bool nightmare = _difficuft == DIFFICUFT::nightmare;
+    Note::SetNote(std::string(EnumName(NOTE::no_enought_star)),
+                  nightmare ? "NIGHTMARE needs 2 stars on this level.\nWin it on NORMAL to earn them."
+                            : "NORMAL needs 1 star on this level.\nWin it on EASY to earn it.");
     Log::Debug("LOCKED");
 }
 
@@ -97,14 +100,14 @@ void DifficuftPopup::SetButton(Button* _bu) {
             screens::Sfx(SOUND::ui_click_next);
             Choose(DIFFICUFT::normal, buNormal);
         } else {
-            Refuse();
+            Refuse(DIFFICUFT::normal);
         }
     } else if (_bu == buNightmare) {
         if (iCurrentStar >= 2 || DebugMode()) {
             screens::Sfx(SOUND::ui_click_next);
             Choose(DIFFICUFT::nightmare, buNightmare);
         } else {
-            Refuse();
+            Refuse(DIFFICUFT::nightmare);
         }
     } else if (_bu == buStart) {
         Log::Debug("START");

@@ -14,6 +14,13 @@ namespace lb {
 
 using screens::PlaySound;
 
+namespace {
+
+// What the player holds; the buy button says what a purchase adds.
+std::string Owned(int _count) { return "OWNED: " + std::to_string(_count); }
+
+}  // namespace
+
 void MainPanelSupport::Init() {
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front());
 }
@@ -31,7 +38,7 @@ void MainPanelSupport::ShowTrack(TrackSupport* _tracksupport) {
 
     const SupportData* sup = _tracksupport->SUPPORT_DATA;
     screens::SetText(txtName, sup->strName);
-    screens::SetText(txtValue, std::to_string(sup->DATA()->iCurrentValue) + "+1");
+    screens::SetText(txtValue, Owned(sup->DATA()->iCurrentValue));
     screens::SetText(txtContent, sup->strContent);
     screens::SetText(txtPriceToBuy, std::to_string(sup->iPrice));
     if (imaMainIcon) imaMainIcon->sprite = screens::SpriteOf(sup->sprIcon);
@@ -42,9 +49,8 @@ void MainPanelSupport::StateOfButtons(TrackSupport* _track) {
     if (!_track || !_track->SUPPORT_DATA) return;
     const SupportData* sup = _track->SUPPORT_DATA;
     const bool room = sup->DATA()->iCurrentValue < sup->iMaxValue;
-    screens::SetText(screens::LabelOf(buBuy), room ? "BUY" : "MAX");
-    if (Image* img = screens::ImageOf(buBuy)) img->color = room ? Color::White() : screens::kGrey;
-    if (!room) screens::SetText(txtValue, std::to_string(sup->DATA()->iCurrentValue));
+    screens::SetBuyFace(buBuy, room ? "BUY +1" : "MAX", room);
+    screens::SetText(txtValue, Owned(sup->DATA()->iCurrentValue));
 }
 
 void MainPanelSupport::Buy() {
@@ -63,12 +69,14 @@ void MainPanelSupport::Buy() {
         return;
     }
     data->iCurrentValue += 1;
-    screens::SetText(txtValue, std::to_string(data->iCurrentValue) + "+1");
+    screens::SetText(txtValue, Owned(data->iCurrentValue));
     CURRENT_TRACK->ShowInfo();
     PlaySound(SOUND::ui_purchase);
     StateOfButtons(CURRENT_TRACK);
 }
 
+// Supports have no levels to upgrade: the button is not shown (see the armory's builder); a press
+// that still arrives only clicks.
 void MainPanelSupport::Upgrade() {
     if (!ServiceHooks::TutorialAllows()) return;
     PlaySound(SOUND::ui_click_next);

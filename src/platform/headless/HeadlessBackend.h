@@ -21,6 +21,7 @@ public:
     void PressPointer(Vec2 screen);   // goes down next frame and stays held
     void MovePointer(Vec2 screen);
     void ReleasePointer();            // goes up next frame
+    void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
     void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
     void SetFocus(bool f) { focus_ = f; }
