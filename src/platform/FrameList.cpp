@@ -6,6 +6,9 @@
 namespace lb {
 
 void FrameList::Begin(RenderDevice& target) {
+    // Room for a crowded battle from the first frame: a list that grew mid-battle would reach
+    // the heap in the middle of play. (Headless runs never begin one, and keep nothing.)
+    if (commands_.capacity() < kRoom) commands_.reserve(kRoom);
     target_ = &target;
     width_ = target.width();
     height_ = target.height();

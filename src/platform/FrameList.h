@@ -39,6 +39,7 @@ public:
     bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
 
 private:
+    static constexpr size_t kRoom = 16384;  // commands kept room for (2 MB)
     enum class Kind : uint8_t { Quad, Clear, Clip, NoClip };
     struct Command {
         Kind kind;
