@@ -81,9 +81,11 @@ void DifficuftPopup::Refuse(DIFFICUFT _difficuft) {
     screens::Sfx(SOUND::ui_cannot);
     screens::ShowPopup(POP_UP::note);
     const bool nightmare = _difficuft == DIFFICUFT::nightmare;
+    // The game's refusal first, then what it takes, so the player knows the way on.
     Note::SetNote(std::string(EnumName(NOTE::no_enought_star)),
-                  nightmare ? "NIGHTMARE needs 2 stars on this level.\nWin it on NORMAL to earn them."
-                            : "NORMAL needs 1 star on this level.\nWin it on EASY to earn it.");
+                  std::string(Note::TextOf(NOTE::no_enought_star)) +
+                      (nightmare ? "\nNIGHTMARE needs 2 stars: win this level on NORMAL."
+                                 : "\nNORMAL needs 1 star: win this level on EASY."));
     Log::Debug("LOCKED");
 }
 

@@ -16,8 +16,10 @@ using screens::PlaySound;
 
 namespace {
 
-// What the player holds; the buy button says what a purchase adds.
-std::string Owned(int _count) { return "OWNED: " + std::to_string(_count); }
+// The count with "+1" while one more can be bought, the count alone when full.
+std::string ValueText(int _count, bool _room) { return std::to_string(_count) + (_room ? "+1" : ""); }
+// Under the count, what the "+1" means.
+const char* ValueNote(bool _room) { return _room ? "OWNED, +1 WITH EACH BUY" : "OWNED, THE MOST YOU CAN CARRY"; }
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void MainPanelSupport::ShowTrack(TrackSupport* _tracksupport) {
 
     const SupportData* sup = _tracksupport->SUPPORT_DATA;
     screens::SetText(txtName, sup->strName);
-    screens::SetText(txtValue, Owned(sup->DATA()->iCurrentValue));
+    screens::SetText(txtValue, ValueText(sup->DATA()->iCurrentValue, true));
     screens::SetText(txtContent, sup->strContent);
     screens::SetText(txtPriceToBuy, std::to_string(sup->iPrice));
     if (imaMainIcon) imaMainIcon->sprite = screens::SpriteOf(sup->sprIcon);
@@ -49,8 +51,9 @@ void MainPanelSupport::StateOfButtons(TrackSupport* _track) {
     if (!_track || !_track->SUPPORT_DATA) return;
     const SupportData* sup = _track->SUPPORT_DATA;
     const bool room = sup->DATA()->iCurrentValue < sup->iMaxValue;
-    screens::SetBuyFace(buBuy, room ? "BUY +1" : "MAX", room);
-    screens::SetText(txtValue, Owned(sup->DATA()->iCurrentValue));
+    screens::SetBuyFace(buBuy, room ? "BUY" : "MAX", room);
+    if (!room) screens::SetText(txtValue, ValueText(sup->DATA()->iCurrentValue, false));
+    screens::SetText(txtValueNote, ValueNote(room));
 }
 
 void MainPanelSupport::Buy() {
@@ -69,7 +72,7 @@ void MainPanelSupport::Buy() {
         return;
     }
     data->iCurrentValue += 1;
-    screens::SetText(txtValue, Owned(data->iCurrentValue));
+    screens::SetText(txtValue, ValueText(data->iCurrentValue, true));
     CURRENT_TRACK->ShowInfo();
     PlaySound(SOUND::ui_purchase);
     StateOfButtons(CURRENT_TRACK);

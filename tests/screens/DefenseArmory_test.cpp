@@ -182,14 +182,16 @@ TEST_F(SupportTabTest, BuyingTheLastChargeReachesTheMaximum) {
     Gems() = grenade->iPrice;
     OpenExplosives();
     Tap(Row(SUPPORT::grenade)->buThis);
-    EXPECT_EQ(Detail("Value"), "OWNED: " + std::to_string(grenade->iMaxValue - 1));
-    EXPECT_EQ(LabelOf(kCanvas, "PageEXPLOSIVES/Detail/Buy"), "BUY +1");
+    EXPECT_EQ(Detail("Value"), std::to_string(grenade->iMaxValue - 1) + "+1");
+    EXPECT_EQ(Detail("ValueNote"), "OWNED, +1 WITH EACH BUY");
+    EXPECT_EQ(LabelOf(kCanvas, "PageEXPLOSIVES/Detail/Buy"), "BUY");
     EXPECT_EQ(Detail("Buy/Price/Value"), std::to_string(grenade->iPrice));
     PressBuy();
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Record().GetSupport(SUPPORT::grenade)->iCurrentValue, grenade->iMaxValue);
     EXPECT_EQ(LabelOf(kCanvas, "PageEXPLOSIVES/Detail/Buy"), "MAX");
-    EXPECT_EQ(Detail("Value"), "OWNED: " + std::to_string(grenade->iMaxValue));
+    EXPECT_EQ(Detail("Value"), std::to_string(grenade->iMaxValue)) << "a full stock shows its count without +1";
+    EXPECT_EQ(Detail("ValueNote"), "OWNED, THE MOST YOU CAN CARRY");
     EXPECT_EQ(Row(SUPPORT::grenade)->txtCurrentValue->text,
               std::to_string(grenade->iMaxValue) + "/" + std::to_string(grenade->iMaxValue));
     EXPECT_TRUE(Played("ui_purchase"));

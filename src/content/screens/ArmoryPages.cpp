@@ -118,6 +118,7 @@ void BuildSupportPage(MainCode_Weapon* screen, Transform* page) {
     panel->imaMainIcon->raycastTarget = false;
     panel->txtName = Label("Name", d, "", 320, 40, 700, 80, 72, kInk);
     panel->txtValue = Label("Value", d, "", 320, 130, 700, 70, 60, kInk);
+    panel->txtValueNote = Label("ValueNote", d, "", 320, 200, 700, 40, 28, kInkSoft, false);
     panel->txtContent = Label("Content", d, "", 60, 290, 940, 200, 32, kInkSoft, false);
     panel->txtContent->wrap = true;
     panel->buBuy = MakeButton("Buy", d, "ui/button_yellow", 60, 560, 280, 96, "BUY");
