@@ -50,6 +50,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+constexpr const char* kRenderScaleKey = "RenderScale";  // percent; 0 or none: chosen from the screen
 // Far above an hour of recorded input.
 constexpr size_t kMaxReplayBytes = size_t{32} << 20;
 // Controller mappings a player adds, one SDL_GameControllerDB line each, in the data folder.
@@ -179,6 +180,10 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.fixedStep = !opt_.screenshot.empty();  // the same picture for the same frame, every run
+    // The player's choice stays in the settings; the command line changes it.
+    if (opt_.renderScale) Settings::SetInt(kRenderScaleKey, *opt_.renderScale);
+    so.renderScale = static_cast<float>(Settings::GetInt(kRenderScaleKey, 0)) / 100.f;
     so.iconFile = Resources::AssetPath("icon.png").string();
     so.controllerMappings = (fs::path(Files::persistentDataPath()) / kControllerMappings).string();
     // A screenshot is drawn at the size asked for, never at the player's window.

@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<int> frames;           // run this many frames, then exit
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::optional<int> renderScale;      // percent of the window's pixels drawn; empty: the setting
     bool windowSizeGiven = false;        // by --window-size or a replay: not the remembered size
     std::string scene;                   // go straight to this scene after start-up
     std::string screenshot;              // write a PNG of the last frame here

@@ -182,6 +182,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
+    b->fixedStep_ = opt.fixedStep;
+    b->renderScale_ = opt.renderScale;
+    b->ApplyRenderScale();
     b->lastDelta_ = SDL_GetPerformanceCounter();
     b->nextFrame_ = b->lastDelta_;
     return b;
@@ -198,15 +201,29 @@ SdlBackend::~SdlBackend() {
 
 RenderDevice* SdlBackend::renderDevice() { return device_.get(); }
 
+float SdlBackend::AutoRenderScale(int drawableHeight) {
+    return drawableHeight > kSharpLines ? static_cast<float>(kSharpLines) / static_cast<float>(drawableHeight) : 1.f;
+}
+
+void SdlBackend::ApplyRenderScale() {
+    if (renderScale_ > 0) {
+        device_->SetRenderScale(renderScale_);
+        return;
+    }
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    device_->SetRenderScale(AutoRenderScale(h));
+}
+
 int SdlBackend::screenWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return w;
 }
 
 int SdlBackend::screenHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return h;
 }
 
@@ -268,7 +285,17 @@ bool SdlBackend::PollInput(InputFrame& f) {
                     focus_ = false;
                     HandlePointerUp(f);  // a press cannot outlive the focus
                 }
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    minimized_ = false;
+                // What was on show may be gone: the next frame is drawn even if nothing moved.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    device_->MarkPictureLost();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyRenderScale();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: device_->MarkPictureLost(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
                     HandlePointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), f);
@@ -328,27 +355,35 @@ bool SdlBackend::PollInput(InputFrame& f) {
 
 double SdlBackend::RealDeltaSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
+    if (fixedStep_) {
+        lastDelta_ = now;
+        return 1.0 / Time::targetFrameRate();
+    }
     const double dt = static_cast<double>(now - lastDelta_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastDelta_ = now;
     return dt;
 }
 
 void SdlBackend::Present() {
-    SDL_RenderPresent(renderer_);
+    // A frame the render system left undrawn (unchanged, or the window unseen) is not shown
+    // again.
+    const bool drawn = device_->TakeFrameFinished();
+    if (drawn) SDL_RenderPresent(renderer_);
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t period = freq / static_cast<uint64_t>(Time::targetFrameRate());
-    uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t now = SDL_GetPerformanceCounter();
     nextFrame_ += period;
     if (nextFrame_ + period < now || nextFrame_ > now + 2 * period) {
         nextFrame_ = now;  // fell behind (or the clock jumped): start counting afresh
         return;
     }
-    // Sleep most of the wait, then spin the last millisecond for an even cadence.
-    while (now < nextFrame_) {
-        const uint64_t left = nextFrame_ - now;
-        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
-        now = SDL_GetPerformanceCounter();
-    }
+    // One sleep to the next frame, no spinning: a phone's battery matters more than a
+    // millisecond of cadence, which the display's vsync evens out where there is one.
+    // (Not SDL_WaitEventTimeout: without a native wait, as off-screen and on Android, SDL 2
+    // polls for events every millisecond; the next frame reads them anyway.)
+    if (now >= nextFrame_) return;  // a late frame: the next one is due already
+    const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 namespace {
