@@ -200,9 +200,7 @@ int App::Run() {
         case ServiceChoice::None: break;
     }
     Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
-    const int rc = Loop();
-    Settings::Flush();
-    return rc;
+    return Loop();
 }
 
 int App::PrepareBattle() {
@@ -264,57 +262,66 @@ void App::StartBattle() {
 }
 
 int App::Loop() {
-    std::optional<int> frames = opt_.frames;
-    if (!opt_.screenshot.empty() && !frames) frames = kDefaultScreenshotFrames;
+    loop_ = LoopState{};
+    loop_.frames = opt_.frames;
+    if (!opt_.screenshot.empty() && !loop_.frames) loop_.frames = kDefaultScreenshotFrames;
+    loop_.sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
+    int rc = 0;
+    backend_->RunFrames([this] { return Step(); }, [this, &rc] { rc = Finish(); });
+    return rc;
+}
+
+bool App::Step() {
     // A headless battle that never ends is a fault of the game, not of the player.
     constexpr int kMaxBattleFrames = 60 * 60 * 60;
-    const bool printSummary = battle() && (opt_.autoplay || replay_) ;
+    const bool printSummary = battle() && (opt_.autoplay || replay_);
     const bool stopAtDecision = battle() && opt_.headless;
-    int frame = 0;
-    bool sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
-    bool battleRequested = false;
-    int afterDecision = -1;  // frames still to run once the battle is decided (window: none)
-    while (true) {
-        const bool last = frames && frame + 1 >= *frames;
-        if (last && !opt_.screenshot.empty())
-            ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
-        if (!Engine::Get().RunFrame()) break;
-        ++frame;
-        // After the first scene's first frame (its managers have started), go where asked.
-        if (!sceneRequested) {
-            sceneRequested = true;
-            Engine::Get().LoadScene(opt_.scene);
-        }
-        if (battle() && !battleRequested) {
-            battleRequested = true;
-            StartBattle();
-        } else if (driver_ && !driver_->battleRunning() && Engine::Get().sceneName() == kGameplayScene) {
-            driver_->BattleStarted();
-        }
-        if (driver_ && driver_->battleRunning()) {
-            const bool wasDecided = driver_->decided();
-            driver_->CheckDecision();
-            if (driver_->decided() && !wasDecided) {
-                if (printSummary) std::printf("%s\n", driver_->Summary().c_str());
-                Log::Debug("battle decided: " + driver_->Summary());
-                if (stopAtDecision) afterDecision = 0;
-            }
-            if (afterDecision == 0) break;
-            if (replay_ && replay_->endFrame >= 0 && driver_->battleFrame() >= replay_->endFrame && !driver_->decided()) {
-                if (printSummary)
-                    std::printf("%s\n", BattleDriver::SummaryLine("unfinished", driver_->killed(), driver_->battleFrame() + 1).c_str());
-                if (opt_.headless) break;
-            }
-            if (opt_.headless && driver_->battleFrame() >= kMaxBattleFrames) {
-                Fail("the battle did not end in " + std::to_string(kMaxBattleFrames) + " frames");
-                if (driver_) driver_->FinishRecording();
-                return 1;
-            }
-        }
-        if (last) break;
+    LoopState& s = loop_;
+    const bool last = s.frames && s.frame + 1 >= *s.frames;
+    if (last && !opt_.screenshot.empty())
+        ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
+    if (!Engine::Get().RunFrame()) return false;
+    ++s.frame;
+    // After the first scene's first frame (its managers have started), go where asked.
+    if (!s.sceneRequested) {
+        s.sceneRequested = true;
+        Engine::Get().LoadScene(opt_.scene);
     }
+    if (battle() && !s.battleRequested) {
+        s.battleRequested = true;
+        StartBattle();
+    } else if (driver_ && !driver_->battleRunning() && Engine::Get().sceneName() == kGameplayScene) {
+        driver_->BattleStarted();
+    }
+    if (driver_ && driver_->battleRunning()) {
+        const bool wasDecided = driver_->decided();
+        driver_->CheckDecision();
+        if (driver_->decided() && !wasDecided) {
+            if (printSummary) std::printf("%s\n", driver_->Summary().c_str());
+            Log::Debug("battle decided: " + driver_->Summary());
+            if (stopAtDecision) s.afterDecision = 0;
+        }
+        if (s.afterDecision == 0) return false;
+        if (replay_ && replay_->endFrame >= 0 && driver_->battleFrame() >= replay_->endFrame && !driver_->decided()) {
+            if (printSummary && !s.unfinishedPrinted)
+                std::printf("%s\n", BattleDriver::SummaryLine("unfinished", driver_->killed(), driver_->battleFrame() + 1).c_str());
+            s.unfinishedPrinted = true;
+            if (opt_.headless) return false;
+        }
+        if (opt_.headless && driver_->battleFrame() >= kMaxBattleFrames) {
+            Fail("the battle did not end in " + std::to_string(kMaxBattleFrames) + " frames");
+            s.failed = true;
+            return false;
+        }
+    }
+    return !last;
+}
+
+int App::Finish() {
     if (driver_) driver_->FinishRecording();
     std::fflush(stdout);
+    Settings::Flush();
+    if (loop_.failed) return 1;
     if (!opt_.screenshot.empty()) {
         if (!screenshotWritten_) {
             Fail("could not write the screenshot " + opt_.screenshot);

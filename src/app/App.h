@@ -4,6 +4,7 @@
 // scenes and the first scene, then frames until the player quits or --frames runs out.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -41,7 +42,11 @@ private:
     // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
     int LoadContent();
     int StartBackend();  // 0, or the exit status to stop with
+    // Frames until the game is done, driven by the backend (a browser page calls Step from its
+    // animation frames); Step answers false once the run is over, then Finish gives the status.
     int Loop();
+    bool Step();
+    int Finish();
     // --level / --replay: the driver between the engine and the backend, the seed and the
     // replay. 0, or the exit status to stop with.
     int PrepareBattle();
@@ -58,6 +63,15 @@ private:
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
+    struct LoopState {
+        std::optional<int> frames;    // stop after this many (--frames, --screenshot)
+        int frame = 0;
+        bool sceneRequested = false;  // --scene asked for once the first scene has started
+        bool battleRequested = false;
+        int afterDecision = -1;       // frames still to run once the battle is decided (window: none)
+        bool unfinishedPrinted = false;
+        bool failed = false;          // the battle never ended
+    } loop_;
 };
 
 }  // namespace lb

@@ -136,7 +136,7 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     ++battleFrame_;
     if (replay_)
         Replay(frame);
-    else if (bot_)
+    else if (bot_ && !decided_)  // once the battle is decided the player takes the popups
         bot_->Step(frame, screenWidth(), screenHeight());
     // A pointer that stops being held without going up still went up, as far as the game and
     // the recording are concerned.

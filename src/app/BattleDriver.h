@@ -49,6 +49,7 @@ public:
     RenderDevice* renderDevice() override { return inner_->renderDevice(); }
     AudioDevice* audioDevice() override { return inner_->audioDevice(); }
     bool OpenLink(const std::string& url) override { return inner_->OpenLink(url); }
+    bool OfferFile(const std::string& path) override { return inner_->OfferFile(path); }
 
     // The summary line of a battle as it stands.
     static std::string SummaryLine(const std::string& _result, int _killed, int _frames);

@@ -1,5 +1,6 @@
 #pragma once
 // What a backend (SDL window or headless) gives the engine. One backend is installed at a time.
+#include <functional>
 #include <string>
 
 #include "platform/Input.h"
@@ -26,6 +27,17 @@ public:
     virtual AudioDevice* audioDevice() = 0;
     // Opens a link with the desktop's handler, without a shell. Returns false when it could not.
     virtual bool OpenLink(const std::string& url) = 0;
+    // Hands the player a file the game wrote (a shared picture) in this platform's own way.
+    // false when it has none; the caller then opens the file's folder as a link.
+    virtual bool OfferFile(const std::string& path) { (void)path; return false; }
+
+    // Runs `frame` once per frame until it answers false, then `done`. Here a plain loop (Present
+    // waits out the frame period); a browser page calls `frame` from its animation frames instead,
+    // and then this never returns to its caller (whose locals stay alive for the page's life).
+    virtual void RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+        while (frame()) {}
+        done();
+    }
 };
 
 }  // namespace lb

@@ -8,9 +8,23 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lb {
 
 namespace fs = std::filesystem;
+
+namespace {
+// A browser keeps the data folder in memory and writes it back to its storage after each change.
+bool Changed(bool ok) {
+#ifdef __EMSCRIPTEN__
+    if (ok) web::PersistFiles();
+#endif
+    return ok;
+}
+}  // namespace
 
 void Files::SetPersistentDataPath(const std::string& dir) {
     std::error_code ec;
@@ -31,13 +45,13 @@ bool Files::Exists(const std::string& path) {
 
 bool Files::Delete(const std::string& path) {
     std::error_code ec;
-    return fs::remove(path, ec);
+    return Changed(fs::remove(path, ec));
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    return !ec;
+    return Changed(!ec);
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
@@ -78,7 +92,7 @@ bool Files::WriteAll(const std::string& path, std::string_view bytes) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return Changed(true);
 }
 
 }  // namespace lb

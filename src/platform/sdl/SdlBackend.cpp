@@ -13,6 +13,12 @@
 #include "platform/Time.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lb {
 
 namespace {
@@ -91,10 +97,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         noDisplay = true;
         return nullptr;
     }
+    int width = opt.width, height = opt.height;
+#ifdef __EMSCRIPTEN__
+    // The window is the page's canvas, which the page's style sizes to fill the page.
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
+        width = static_cast<int>(cssW);
+        height = static_cast<int>(cssH);
+    }
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
-    b->window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                  opt.height, SDL_WINDOW_RESIZABLE | (b->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    b->window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | (b->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
     if (!b->window_) {
         error = SDL_GetError();
         noDisplay = NoDisplayError(requested);
@@ -251,6 +266,19 @@ double SdlBackend::RealDeltaSeconds() {
     return dt;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's animation frames pace the game; nothing waits here.
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer_);
+    web::FrameShown();
+}
+
+void SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+    web::RunFrames(frame, done);
+}
+
+bool SdlBackend::OfferFile(const std::string& path) { return web::DownloadFile(path); }
+#else
 void SdlBackend::Present() {
     SDL_RenderPresent(renderer_);
     const uint64_t freq = SDL_GetPerformanceFrequency();
@@ -268,6 +296,7 @@ void SdlBackend::Present() {
         now = SDL_GetPerformanceCounter();
     }
 }
+#endif
 
 namespace {
 
@@ -299,6 +328,9 @@ bool SdlBackend::OpenLink(const std::string& url) {
         Log::Debug("link not opened (scheme not allowed): " + url);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    return web::OpenLink(url);
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Debug("cannot open link " + url + ": " + SDL_GetError());
         return false;

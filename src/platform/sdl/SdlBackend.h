@@ -39,8 +39,13 @@ public:
     bool hasFocus() const override { return focus_; }
     RenderDevice* renderDevice() override;
     AudioDevice* audioDevice() override { return audio_; }
-    // Only http, https and mailto links are handed to the desktop.
+    // Only http, https and mailto links are handed to the desktop (a browser: a new tab).
     bool OpenLink(const std::string& url) override;
+#ifdef __EMSCRIPTEN__
+    // In a browser page: the page's animation frames drive the loop, and a file is downloaded.
+    void RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) override;
+    bool OfferFile(const std::string& path) override;
+#endif
 
     // The audio device is made by the audio code; the backend only hands it out.
     void SetAudioDevice(AudioDevice* d) { audio_ = d; }

@@ -1,0 +1,283 @@
+// make web-test: the browser build (build/web/) in the system's headless chromium, on a phone-sized
+// touch screen. Serves the folder on 127.0.0.1 itself, plays the game through touches, and prints
+// each check and each goal (`met` / `MISSED`), then "N passed, N failed".
+//
+// usage: node web_test.mjs WEB_DIR OUT_DIR DESKTOP_BINARY
+import fs from 'node:fs';
+import path from 'node:path';
+import os from 'node:os';
+import { execFileSync } from 'node:child_process';
+
+import puppeteer from 'puppeteer-core';
+
+import { serve } from './serve.mjs';
+import { describe } from './pixels.mjs';
+
+const [webDir, outDir, desktop] = process.argv.slice(2);
+if (!webDir || !outDir || !desktop) {
+  console.error('usage: node web_test.mjs WEB_DIR OUT_DIR DESKTOP_BINARY');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+const kViewport = { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
+const kDownloadGoalBytes = 20 * 1000 * 1000;
+const kFirstFrameGoalMs = 2000;
+const kDataFolder = '/libsdl/LastBarricade/LastBarricade';
+
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+const goals = [];
+function goal(name, value, limit, ok) {
+  goals.push(`  ${name.padEnd(44)} ${value}  (goal ${limit}: ${ok ? 'met' : 'MISSED'})`);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function chromium() {
+  if (process.env.LB_CHROMIUM) return process.env.LB_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      if (fs.existsSync(p)) return p;
+    }
+  }
+  throw new Error('no chromium on PATH (set LB_CHROMIUM)');
+}
+
+// One browser profile: what is kept in it (IndexedDB) survives reloads and new pages.
+async function openBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lb-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
+  return { browser, close: async () => { await browser.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
+}
+
+// A page of the game with its console watched: errors fail the run, the game's lines are kept.
+async function openGame(browser, base, query, log) {
+  const page = await browser.newPage();
+  await page.setViewport(kViewport);
+  const lines = [];
+  page.on('console', (m) => {
+    const text = m.text();
+    lines.push(text);
+    if (m.type() === 'error') log.errors.push(`${query}: ${text}`);
+  });
+  page.on('pageerror', (e) => log.errors.push(`${query}: ${e.message}`));
+  // What the page fetched from the server, and when (the sizes are the served files' own).
+  const fetched = [];
+  page.on('requestfinished', (r) => fetched.push({ url: r.url(), at: Date.now() }));
+  const started = Date.now();
+  await page.goto(base + query, { waitUntil: 'load' });
+  return { page, lines, fetched, started };
+}
+
+async function state(page) {
+  return page.evaluate(() => (typeof Module !== 'undefined' && Module.lbPage ? { ...Module.lbPage } : null));
+}
+
+async function waitFor(page, what, test, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const s = await state(page);
+    if (s && test(s)) return s;
+    if (Date.now() > until) throw new Error(`timed out waiting for ${what} (page: ${JSON.stringify(s)})`);
+    await sleep(100);
+  }
+}
+
+async function waitForLine(game, pattern, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const line = game.lines.find((l) => pattern.test(l));
+    if (line) return line;
+    if (Date.now() > until) return null;
+    await sleep(200);
+  }
+}
+
+// Frames of the game go by (the page's own count), whatever the machine's speed.
+async function waitFrames(page, n) {
+  const from = (await state(page)).frames;
+  await waitFor(page, `${n} frames`, (s) => s.frames >= from + n, 60000 + n * 100);
+}
+
+async function shot(page, name) {
+  const file = path.join(outDir, name + '.png');
+  await page.screenshot({ path: file });
+  return describe(file);
+}
+
+// Screenshots until one passes `test` (or the time is up): the last one taken.
+async function until(page, name, timeoutMs, test) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const d = await shot(page, name);
+    if (test(d) || Date.now() > end) return d;
+    await sleep(250);
+  }
+}
+
+// The game's save file as the browser keeps it, decoded by the desktop build's save tool.
+async function readRecord(page) {
+  const b64 = await page.evaluate((dir) => {
+    try {
+      const bytes = FS.readFile(dir + '/PlayerData.xml');
+      let s = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(s);
+    } catch (e) {
+      return null;
+    }
+  }, kDataFolder);
+  if (!b64) return null;
+  const file = path.join(outDir, 'PlayerData.xml');
+  fs.writeFileSync(file, Buffer.from(b64, 'base64'));
+  const xml = execFileSync(desktop, ['save', 'decode', file], { encoding: 'utf8' });
+  const gems = Number((/<iGem>(\d+)<\/iGem>/.exec(xml) || [])[1]);
+  const stars = (xml.match(/<LIST_STAR>[\s\S]*?<\/LIST_STAR>/) || [''])[0];
+  return { gems, starsOnLevel1: Number((/<int>(\d+)<\/int>/.exec(stars) || [0, 0])[1]) };
+}
+
+// Where a point of the game's 1920x1080 screen lands on the page (16:9, letterboxed).
+function toPage(x, y) {
+  const scale = Math.min(kViewport.width / 1920, kViewport.height / 1080);
+  const left = (kViewport.width - 1920 * scale) / 2;
+  const top = (kViewport.height - 1080 * scale) / 2;
+  return [left + x * scale, top + y * scale];
+}
+
+// The share of a row of the game's screen (reference units) that is the loading bar's gold.
+function fillAlong(d, y, x0, x1) {
+  let gold = 0, all = 0;
+  for (let x = x0; x <= x1; x += 4, all++) if (d.colourAt(...toPage(x, y)).isGold) gold++;
+  return gold / all;
+}
+
+async function tap(page, x, y) {
+  const [px, py] = toPage(x, y);
+  await page.touchscreen.tap(px, py);
+}
+
+async function main() {
+  const server = await serve(webDir);
+  const base = `http://127.0.0.1:${server.port}/`;
+  const log = { errors: [] };
+  const { browser, close } = await openBrowser();
+  try {
+    // ---- a first visit: download, first frame, title, PLAY ------------------------------------
+    const title = await openGame(browser, base, '?seed=11', log);
+    const first = await waitFor(title.page, 'the first frame', (s) => s.frames > 0, 60000);
+    const before = title.fetched.filter((f) => f.at <= title.started + first.firstFrameAt + 50);
+    const gzip = before.reduce((n, f) => n + server.gzipSizeOf(new URL(f.url).pathname), 0);
+    check('the page fetched its script, its WebAssembly and its assets before the title',
+      ['last-barricade.js', 'last-barricade.wasm', 'assets.data'].every((n) => before.some((f) => f.url.endsWith('/' + n))),
+      before.map((f) => new URL(f.url).pathname).join(' '));
+    goal('download before the title (gzip)', `${(gzip / 1e6).toFixed(1)} MB`, '<= 20 MB', gzip <= kDownloadGoalBytes);
+    goal('page load to the title\'s first frame', `${Math.round(first.firstFrameAt)} ms`, '<= 2000 ms',
+      first.firstFrameAt <= kFirstFrameGoalMs);
+    check('the title screen is the first scene', first.scene === 'Menu', first.scene);
+
+    // The loading bar fills, then PLAY appears where the bar was.
+    await waitFrames(title.page, 20);
+    const early = fillAlong(await shot(title.page, 'title-loading'), 900, 530, 1390);
+    await waitFrames(title.page, 60);
+    const later = fillAlong(await shot(title.page, 'title-loading-later'), 900, 530, 1390);
+    check('the loading bar fills', early > 0 && later > early, `${(early * 100).toFixed(0)} % then ${(later * 100).toFixed(0)} %`);
+    const titleShot = await until(title.page, 'title', 20000, (d) => d.colourAt(...toPage(880, 811)).isGreen);
+    check('the title is drawn in its 16:9 frame, black bars beside it', titleShot.letterboxed && titleShot.filled > 0.95,
+      titleShot.summary);
+    check('the title shows the dusk sky and the green PLAY button',
+      titleShot.hasColour([97, 40, 71], 40, 0.03) && titleShot.colourAt(...toPage(880, 811)).isGreen, titleShot.summary);
+    await tap(title.page, 960, 811);
+    const levels = await waitFor(title.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
+      .catch((e) => ({ scene: String(e) }));
+    check('a touch on PLAY reaches level selection', levels.scene === 'LevelSelection', levels.scene);
+    await waitFrames(title.page, 90);
+    const levelShot = await shot(title.page, 'level-selection');
+    check('level selection is drawn (the daily check-in on its parchment, dimmed by the tutorial)',
+      levelShot.filled > 0.6 && levelShot.hasColour([97, 89, 72], 30, 0.1), levelShot.summary);
+    await title.page.close();
+
+    // ---- the armory ------------------------------------------------------------------------
+    const armory = await openGame(browser, base, '?seed=12&scene=Weapon', log);
+    await waitFor(armory.page, 'the armory', (s) => s.scene === 'Weapon', 30000);
+    await waitFrames(armory.page, 90);
+    const armoryShot = await shot(armory.page, 'armory');
+    check('the armory is drawn', armoryShot.filled > 0.6 && armoryShot.distinctColours > 200, armoryShot.summary);
+    await armory.page.close();
+
+    // ---- a battle won by the bot's touches, its reward taken, and a reload -------------------
+    const battle = await openGame(browser, base, '?seed=3&level=1&autoplay', log);
+    await waitFor(battle.page, 'the battle', (s) => s.scene === 'Gameplay', 30000);
+    await waitFrames(battle.page, 300);
+    const battleShot = await shot(battle.page, 'battle');
+    check('the battle is drawn', battleShot.filled > 0.95 && battleShot.distinctColours > 200, battleShot.summary);
+    const summary = await waitForLine(battle, /^result=/, 240000);
+    check('the bot wins level 1 in the browser', /^result=victory level=1 /.test(summary || ''), summary || 'no summary line');
+    // The reward comes over the victory popup: RECEIVE, then CONTINUE back to level selection
+    // (which saves the record).
+    const beforeReceive = await readRecord(battle.page);
+    const rewardShot = await until(battle.page, 'reward', 30000, (d) => d.colourAt(...toPage(830, 760)).isBrightGreen);
+    check('the reward popup shows its green RECEIVE button', rewardShot.colourAt(...toPage(830, 760)).isBrightGreen, rewardShot.summary);
+    await tap(battle.page, 957, 784);
+    const victoryShot = await until(battle.page, 'victory', 10000, (d) => d.colourAt(...toPage(690, 500)).isGold);
+    check('the victory popup shows the level\'s first star', victoryShot.colourAt(...toPage(690, 500)).isGold, victoryShot.summary);
+    await tap(battle.page, 957, 784);
+    const back = await waitFor(battle.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
+      .catch((e) => ({ scene: String(e) }));
+    check('CONTINUE leads back to level selection', back.scene === 'LevelSelection', back.scene);
+    await waitFrames(battle.page, 30);
+    await waitFor(battle.page, 'the files to be stored', (s) => !s.persisting, 20000);
+    const won = await readRecord(battle.page);
+    check('the reward and the star are in the save', won && beforeReceive && won.gems > beforeReceive.gems && won.starsOnLevel1 >= 1,
+      JSON.stringify({ beforeReceive, won }));
+    await battle.page.close();
+
+    // A new visit (a reload, or the tab closed and opened again) reads the stored files back.
+    const again = await openGame(browser, base, '?seed=4', log);
+    await waitFor(again.page, 'the title after a reload', (s) => s.frames > 5, 30000);
+    const kept = await readRecord(again.page);
+    check('a reload keeps the gems and the star', kept && won && kept.gems === won.gems && kept.starsOnLevel1 === won.starsOnLevel1,
+      JSON.stringify({ won, kept }));
+    await again.page.close();
+
+    // ---- the same battle as the desktop's, from a recording --------------------------------
+    const replayName = 'replay-level1.txt';
+    const replayFile = path.join(webDir, replayName);
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'lb-desktop-'));
+    const recorded = execFileSync(desktop, ['--headless', '--autoplay', '--level', '1', '--seed', '21', '--data-dir', data,
+      '--record', replayFile], { encoding: 'utf8' }).trim();
+    const desktopReplay = execFileSync(desktop, ['--headless', '--replay', replayFile, '--data-dir', data], { encoding: 'utf8' }).trim();
+    fs.rmSync(data, { recursive: true, force: true });
+    const replay = await openGame(browser, base, `?headless&replay=${replayName}`, log);
+    const browserReplay = await waitForLine(replay, /^result=/, 120000);
+    check('a recorded battle gives the desktop\'s summary line in the browser', browserReplay === desktopReplay && desktopReplay === recorded,
+      `desktop "${desktopReplay}", browser "${browserReplay}"`);
+    await replay.page.close();
+    fs.rmSync(replayFile, { force: true });
+
+    check('no error in the page\'s console', log.errors.length === 0, log.errors.slice(0, 5).join(' | '));
+  } finally {
+    await close();
+    server.close();
+  }
+  console.log('\nBrowser goals:');
+  for (const g of goals) console.log(g);
+  console.log(`\nweb-test: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error('web-test: ' + (e.stack || e));
+  console.log(`\nweb-test: ${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});
