@@ -201,6 +201,8 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     focus_ = false;
                     HandlePointerUp(f);  // a press cannot outlive the focus
+                    if (second_ >= 0) f.secondUp = true;
+                    second_ = -1;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -225,12 +227,20 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (finger_ < 0 && !held_) {
                     finger_ = e.tfinger.fingerId;
                     HandlePointerDown(e.tfinger.x * winW, e.tfinger.y * winH, f);
+                } else if (second_ < 0 && e.tfinger.fingerId != finger_) {
+                    second_ = e.tfinger.fingerId;
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    f.secondDown = true;
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (e.tfinger.fingerId == finger_) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
                 }
                 break;
             case SDL_FINGERUP:
@@ -238,6 +248,11 @@ bool SdlBackend::PollInput(InputFrame& f) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
                     HandlePointerUp(f);
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    second_ = -1;
+                    f.secondUp = true;
                 }
                 break;
             case SDL_KEYDOWN: {
@@ -256,6 +271,8 @@ bool SdlBackend::PollInput(InputFrame& f) {
     const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);
     f.pointerHeld = held_;
     f.pointerPosition = {pointerX_ * sx, pointerY_ * sy};
+    f.secondHeld = second_ >= 0;
+    f.secondPosition = {secondX_ * sx, secondY_ * sy};
     return !quit_;
 }
 

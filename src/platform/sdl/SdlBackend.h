@@ -68,6 +68,8 @@ private:
     bool held_ = false;
     int64_t finger_ = -1;              // the finger that holds the pointer, -1 for the mouse
     float pointerX_ = 0, pointerY_ = 0;
+    int64_t second_ = -1;              // a second finger, which only presses UI widgets
+    float secondX_ = 0, secondY_ = 0;
     uint64_t lastDelta_ = 0;           // performance counter at the previous RealDeltaSeconds
     uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
     bool ttf_ = false, img_ = false;
