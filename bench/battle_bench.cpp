@@ -1,6 +1,6 @@
 // Two battle benchmarks on the real battle scene, headless:
-//  - a stress battle: 300 live zombies of mixed kinds (walkers, flyers, a boss), a held touch
-//    firing the minigun and a support landing every second; the median cost of one frame and
+//  - a stress battle (StressBattle): 300 live zombies of mixed kinds (walkers, flyers, a boss), a
+//    held touch firing the minigun and a support landing every second; the median cost of one frame and
 //    the heap allocations per frame after warm-up (counted by the shared counting operator new;
 //    LB_BENCH_TRACE=1 prints the call stack of each one to stderr);
 //  - a whole 10-wave level played by the autoplay bot: simulated seconds per wall second.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/BattleDriver.h"
+#include "app/StressBattle.h"
 #include "progress/GunData.h"
 #include "battle/DefenseSystems.h"
 #include "battle/MainCode_Gameplay.h"
@@ -121,16 +122,6 @@ public:
     }
     ThePlayerData& Record() { return TheDataManager::Instance->thisPlayerData; }
     // The shotgun and the minigun (plenty of rounds), a strong line, plenty of supports.
-    void StrongLoadout() {
-        ThePlayerData& rec = Record();
-        if (WeData* w = rec.GetWeapon(WEAPON::m134)) {
-            w->bUnlocked = w->bEquiped = true;
-            w->iCurrentAmmo = 10'000'000;
-        }
-        if (DeData* d = rec.GetDefense(DEFENSE::home)) d->eLevel = ITEM_LEVEL::level_7;
-        for (SuData& s : rec.LIST_SUPPORT) s.iCurrentValue = 100'000;
-        TheWeaponManager::Instance->Init();
-    }
     void StartBattle(int level) {
         Record().iCurrentLevel = level - 1;
         Engine::Get().LoadScene("Gameplay");
@@ -143,85 +134,21 @@ public:
     std::shared_ptr<Definitions> defs;
 };
 
-// One zombie of `kind` walking in at `pos`, as the spawner makes it, that nothing kills.
-Zombie* Spawn(TheZombieManager* manager, ZombieData* data, Vec2 pos) {
-    if (!manager->GetZombieInPool(data->eZombie)) manager->InitPool({data});
-    Zombie* z = manager->GetZombieInPool(data->eZombie);
-    if (!z) return nullptr;
-    z->Init(pos, false);
-    z->HEALTH = std::make_unique<ZombieHealth>(z);
-    z->HEALTH->iHP = z->HEALTH->iOriginalHp = z->HEALTH->iCurrentTotalHeath = 1e9f;
-    z->_gameobject->SetActive(true);
-    return z;
-}
-
 void BM_StressBattle(benchmark::State& state) {
     Log::SetVerbose(false);
     // Resolve the printed offsets with addr2line -f -C -e lb_bench.
     lb::test::TraceCountedAllocations(std::getenv("LB_BENCH_TRACE") != nullptr);
     BattleWorld world("stress");
-    world.StrongLoadout();
+    StressBattle stress;
+    StressBattle::PrepareRecord(world.Record());
+    BattleDriver driver(&world.backend, true);
+    driver.UseStress(&stress);
+    Engine::Get().SetBackend(&driver);
     world.StartBattle(1);
+    driver.BattleStarted();
     MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
-    TheZombieManager* manager = TheZombieManager::Instance;
-    // The level has started (the target is gone) but its waves are not running: the field is ours.
-    if (StartLevel* t = Engine::Get().FindObjectOfType<StartLevel>()) t->gameObject->SetActive(false);
-
-    std::vector<ZombieData*> walkers, flyers;
-    ZombieData* boss = nullptr;
-    for (const auto& d : world.defs->LIST_ZOMBIE_IN_GAME) {
-        if (d->bIsBoss)
-            boss = boss ? boss : d.get();
-        else if (d->eZombie == ZOMBIE::ruoi || d->eZombie == ZOMBIE::muoi)
-            flyers.push_back(d.get());
-        else
-            walkers.push_back(d.get());
-    }
-    std::vector<Zombie*> live;
-    for (int i = 0; i < 299; ++i) {
-        ZombieData* d = (i % 6 == 5) ? flyers[static_cast<size_t>(i) % flyers.size()] : walkers[static_cast<size_t>(i) % walkers.size()];
-        const Vec2 pos{Random::Range(-1.0f, 8.5f), Random::Range(-4.7f, 2.3f)};
-        if (Zombie* z = Spawn(manager, d, pos)) live.push_back(z);
-    }
-    if (boss)
-        if (const Template* t = Resources::Load<Template>(boss->objPrefab)) {
-            GameObject* obj = Instantiate(*t, Vec3{7, -2, 0});
-            if (Zombie* z = obj->GetComponent<Zombie>()) {
-                z->Init({7, -2}, false);
-                z->HEALTH = std::make_unique<ZombieHealth>(z);
-                z->HEALTH->iHP = z->HEALTH->iOriginalHp = z->HEALTH->iCurrentTotalHeath = 1e9f;
-                live.push_back(z);
-            }
-        }
-    // The line must hold for the whole run (topped up every frame).
-    DefenseSystems& line = Soldier::Instance->DEFENSE_MANAGER;
-    line.fTotalDefense = 1e6f;
-
-    Camera* cam = Camera::main();
-    int minigunKey = -1;
-    for (size_t i = 0; i < TheWeaponManager::Instance->LIST_EQUIPED_WEAPON.size(); ++i)
-        if (TheWeaponManager::Instance->LIST_EQUIPED_WEAPON[i]->ORIGINAL_DATA.eWeapon == WEAPON::m134)
-            minigunKey = static_cast<int>(Key::Num1) + static_cast<int>(i);
-
-    static constexpr SUPPORT kCycle[] = {SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison, SUPPORT::big_bomb};
-    int frame = 0;
-    const auto step = [&] {
-        ++frame;
-        for (auto& unit : line.LIST_DEFENSE) unit.fDefenseValue = 1e6f / static_cast<float>(line.LIST_DEFENSE.size());
-        // The first weapon is chosen 0.2 s in; then the minigun, held on the middle of the field.
-        if (frame == 30 && minigunKey >= 0) world.backend.PressKey(static_cast<Key>(minigunKey));
-        if (frame == 40) world.backend.PressPointer(cam->WorldToScreenPoint({3, -1}));
-        // Walkers that got near the line go back to the right: the crowd stays at 300.
-        for (Zombie* z : live)
-            if (z->vCurrentPos.x < -2.0f && z->_gameobject->activeSelf()) {
-                z->vCurrentPos.x = 8.0f;
-                z->_gameobject->transform.localPosition.x = 8.0f;
-            }
-        if (frame % 60 == 0)
-            TheEventManager::PostEvent_OnSupportCompleted(kCycle[(frame / 60) % 4], {Random::Range(0.0f, 7.0f), Random::Range(-4.0f, 2.0f)});
-        Engine::Get().RunFrame();
-    };
-    for (int i = 0; i < 600; ++i) step();  // warm-up: pools and lists reach their size
+    const auto step = [] { Engine::Get().RunFrame(); };
+    for (int i = 0; i < StressBattle::kWarmUpFrames; ++i) step();
 
     std::vector<double> us;
     us.reserve(1 << 16);
@@ -240,7 +167,7 @@ void BM_StressBattle(benchmark::State& state) {
     }
     std::sort(us.begin(), us.end());
     int alive = 0;
-    for (Zombie* z : live) alive += z->_gameobject->activeSelf();
+    for (Zombie* z : stress.crowd()) alive += z->_gameobject->activeSelf();
     state.counters["median_frame_us"] = us.empty() ? 0 : us[us.size() / 2];
     state.counters["budget_us"] = kFrameBudgetUs;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
@@ -260,6 +187,7 @@ void BM_StressBattle(benchmark::State& state) {
     state.counters["minigun"] = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA &&
                                 Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA->ORIGINAL_DATA.eWeapon == WEAPON::m134;
     state.counters["status_playing"] = gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
+    Engine::Get().SetBackend(&world.backend);
 }
 BENCHMARK(BM_StressBattle)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -269,7 +197,7 @@ void BM_BotLevelTenWaves(benchmark::State& state) {
     int won = 0, runs = 0, waves = 0;
     for (auto _ : state) {
         BattleWorld world("bot");
-        world.StrongLoadout();
+        StressBattle::PrepareRecord(world.Record());
         // Level 1 stretched to ten waves.
         const std::string path = "Levels/Configs/Level_1";
         if (LevelData* level = Resources::Load<LevelData>(path)) level->iTotalWave = 10;

@@ -16,9 +16,9 @@ if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
 # the browser build: emscripten, apt-get source (dpkg-dev) with perl for OpenSSL's configure,
-# and chromium with node and npm for its tests
+# and chromium with node and npm for its tests (Xvfb for the desktop's frame rate beside it)
 if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten binaryen dpkg-dev perl chromium)
+  PACKAGES+=(emscripten binaryen dpkg-dev perl chromium xvfb xauth)
   command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
   command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 fi

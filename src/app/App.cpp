@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/BattleDriver.h"
+#include "app/BenchRun.h"
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
+#include "app/StressBattle.h"
 #include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
@@ -31,6 +33,7 @@
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Settings.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -142,6 +145,7 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.vsync = !opt_.bench;  // a speed measurement waits for no screen
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);
@@ -186,9 +190,16 @@ int App::Run() {
     if (const int rc = StartBackend()) return rc;
     Backend* engineBackend = backend_.get();
     if (battle()) {
-        driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
+        driver_ = std::make_unique<BattleDriver>(backend_.get(),
+                                                 opt_.headless || !opt_.record.empty() || replay_ || opt_.bench);
         if (opt_.autoplay) driver_->UseBot();
         if (replay_) driver_->UseReplay(*replay_);
+        if (opt_.bench) {
+            stress_ = std::make_unique<StressBattle>();
+            driver_->UseStress(stress_.get());
+            bench_ = std::make_unique<BenchRun>(!opt_.headless);
+            Time::SetTargetFrameRate(1000);  // as fast as the frames go
+        }
         engineBackend = driver_.get();
     }
     Engine::Get().SetBackend(engineBackend);
@@ -223,6 +234,7 @@ int App::PrepareBattle() {
         opt_.windowWidth = replay_->screenWidth;
         opt_.windowHeight = replay_->screenHeight;
     }
+    if (opt_.bench && !opt_.level) opt_.level = 1;
     if (opt_.autoplay && !opt_.level) {
         Fail("--autoplay needs --level N");
         return 2;
@@ -237,6 +249,7 @@ void App::StartBattle() {
         return;
     }
     ThePlayerData& record = dm->thisPlayerData;
+    if (stress_) StressBattle::PrepareRecord(record);
     record.iCurrentLevel = *opt_.level - 1;
     record.CURRENT_DIFFICUFT = static_cast<DIFFICUFT>(opt_.difficulty);
     if (replay_) {
@@ -280,8 +293,13 @@ bool App::Step() {
     const bool last = s.frames && s.frame + 1 >= *s.frames;
     if (last && !opt_.screenshot.empty())
         ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
+    if (bench_) bench_->BeforeFrame();
     if (!Engine::Get().RunFrame()) return false;
     ++s.frame;
+    if (bench_ && driver_->battleRunning() && !bench_->AfterFrame(driver_->battleFrame())) {
+        std::printf("%s\n", bench_->Line().c_str());
+        return false;
+    }
     // After the first scene's first frame (its managers have started), go where asked.
     if (!s.sceneRequested) {
         s.sceneRequested = true;

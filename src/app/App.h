@@ -14,7 +14,9 @@ namespace lb {
 class Backend;
 class AudioDevice;
 class BattleDriver;
+class BenchRun;
 class ReplayFile;
+class StressBattle;
 
 class App {
 public:
@@ -60,6 +62,8 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<BattleDriver> driver_;
     std::unique_ptr<ReplayFile> replay_;
+    std::unique_ptr<StressBattle> stress_;  // --bench
+    std::unique_ptr<BenchRun> bench_;
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;

@@ -10,6 +10,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/ReplayFile.h"
+#include "app/StressBattle.h"
 #include "platform/Backend.h"
 
 namespace lb {
@@ -23,6 +24,8 @@ public:
 
     void UseBot() { bot_ = std::make_unique<AutoplayBot>(); }
     void UseReplay(ReplayFile _replay) { replay_ = std::move(_replay); }
+    // The crowded battle of the speed measurements plays instead (it begins with the battle).
+    void UseStress(StressBattle* _stress) { stress_ = _stress; }
     // Starts writing `path` with the header; false when the file cannot be written.
     bool StartRecording(const std::string& _path, const ReplayFile& _header);
 
@@ -62,6 +65,7 @@ private:
     Backend* inner_;
     bool fixedStep_;
     std::unique_ptr<AutoplayBot> bot_;
+    StressBattle* stress_ = nullptr;  // not owned
     std::optional<ReplayFile> replay_;
     size_t replayNext_ = 0;
     bool replayHeld_ = false;

@@ -52,10 +52,13 @@ function chromium() {
 }
 
 // One browser profile: what is kept in it (IndexedDB) survives reloads and new pages.
-async function openBrowser() {
+// `gl`: WebGL drawn by the GPU process's software GL (SwiftShader), as the frame-rate goal wants;
+// with --disable-gpu every frame is read back into the software compositor, which measures
+// the browser rather than the game.
+async function openBrowser(gl = false) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lb-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  const args = [gl ? '--use-angle=swiftshader' : '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
   return { browser, close: async () => { await browser.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
@@ -167,6 +170,68 @@ async function tap(page, x, y) {
   await page.touchscreen.tap(px, py);
 }
 
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const kRuns = 3;
+
+function parseBench(line) {
+  const m = /^bench: frames=(\d+) frame_us=([\d.]+) fps=([\d.]+)$/.exec(line || '');
+  return m ? { frames: +m[1], frameUs: +m[2], fps: +m[3] } : null;
+}
+
+// The desktop build's --bench line (a fresh data folder each time).
+function desktopBench(args, env = {}) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'lb-bench-'));
+  try {
+    const out = execFileSync(args[0], [...args.slice(1), '--bench', '--data-dir', data],
+      { encoding: 'utf8', env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'ignore'], timeout: 300000 });
+    return parseBench(out.split('\n').find((l) => l.startsWith('bench:')));
+  } finally {
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+}
+
+async function browserBench(browser, base, query, log) {
+  const game = await openGame(browser, base, query, log);
+  const line = await waitForLine(game, /^bench:/, 300000);
+  await game.page.close();
+  return parseBench(line);
+}
+
+async function speed(base, log) {
+  const { browser, close } = await openBrowser(true);
+  try {
+    // The game's update alone: headless on both sides.
+    const nativeUs = [], webUs = [];
+    for (let i = 0; i < kRuns; i++) {
+      const n = desktopBench([desktop, '--headless']);
+      const w = await browserBench(browser, base, '?headless&bench', log);
+      if (!check(`the crowded battle's update is timed (run ${i + 1})`, n && w, JSON.stringify({ n, w }))) return;
+      nativeUs.push(n.frameUs);
+      webUs.push(w.frameUs);
+    }
+    const ratio = median(webUs) / median(nativeUs);
+    goal('crowded battle update, browser / desktop', `${median(webUs).toFixed(0)} / ${median(nativeUs).toFixed(0)} us = ${ratio.toFixed(2)}x`,
+      '<= 2x', ratio <= 2);
+
+    // Whole frames in a window: the desktop under Xvfb with Mesa's software GL, the page with
+    // chromium's; neither waits for a screen.
+    const xvfb = ['xvfb-run', '-a', '-s', '-screen 0 1280x800x24', desktop, '--window-size', `${kViewport.width}x${kViewport.height}`];
+    const nativeFps = [], webFps = [];
+    for (let i = 0; i < kRuns; i++) {
+      const n = desktopBench(xvfb, { vblank_mode: '0', SDL_AUDIODRIVER: 'dummy' });
+      const w = await browserBench(browser, base, '?bench', log);
+      if (!check(`the crowded battle's frame rate is measured (run ${i + 1})`, n && w, JSON.stringify({ n, w }))) return;
+      nativeFps.push(n.fps);
+      webFps.push(w.fps);
+    }
+    const share = median(webFps) / median(nativeFps);
+    goal('crowded battle frames a second, browser / desktop',
+      `${median(webFps).toFixed(1)} / ${median(nativeFps).toFixed(1)} = ${share.toFixed(2)}x`, '>= 0.8x', share >= 0.8);
+  } finally {
+    await close();
+  }
+}
+
 async function main() {
   const server = await serve(webDir);
   const base = `http://127.0.0.1:${server.port}/`;
@@ -265,11 +330,17 @@ async function main() {
     await replay.page.close();
     fs.rmSync(replayFile, { force: true });
 
-    check('no error in the page\'s console', log.errors.length === 0, log.errors.slice(0, 5).join(' | '));
   } finally {
     await close();
+  }
+
+  // ---- speed: the crowded battle, in the browser and on the desktop in the same run -----------
+  try {
+    await speed(base, log);
+  } finally {
     server.close();
   }
+  check('no error in the page\'s console', log.errors.length === 0, log.errors.slice(0, 5).join(' | '));
   console.log('\nBrowser goals:');
   for (const g of goals) console.log(g);
   console.log(`\nweb-test: ${passed} passed, ${failed} failed`);

@@ -29,6 +29,11 @@ Loop& TheLoop() {
 void Tick(void*) {
     Loop& loop = TheLoop();
     const double now = emscripten_get_now();
+    if (loop.next == 0 && Time::targetFrameRate() > 240) {
+        // Asked for more frames than any screen shows (a speed measurement): frames as fast as
+        // the page can run them instead of the animation frames.
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    }
     // The game steps assume at most 60 frames a second: a faster screen skips animation frames
     // that come before the next frame is due (with some slack, since none arrives exactly on
     // time); a frame late by more than a period starts the count afresh.
