@@ -171,7 +171,7 @@ async function tap(page, x, y) {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const kRuns = 3;
+const kRuns = Number(process.env.LB_WEB_RUNS || 3);
 
 function parseBench(line) {
   const m = /^bench: frames=(\d+) frame_us=([\d.]+) fps=([\d.]+)$/.exec(line || '');
@@ -262,6 +262,14 @@ async function main() {
       titleShot.summary);
     check('the title shows the dusk sky and the green PLAY button',
       titleShot.hasColour([97, 40, 71], 40, 0.03) && titleShot.colourAt(...toPage(880, 811)).isGreen, titleShot.summary);
+    // Turned upright, the page keeps the 16:9 view, now with bars above and below.
+    await title.page.setViewport({ ...kViewport, width: kViewport.height, height: kViewport.width });
+    await waitFrames(title.page, 30);
+    const upright = await shot(title.page, 'title-upright');
+    check('turned upright, the view keeps 16:9 with bars above and below', upright.letterboxed && upright.filled > 0.95,
+      upright.summary);
+    await title.page.setViewport(kViewport);
+    await waitFrames(title.page, 30);
     await tap(title.page, 960, 811);
     const levels = await waitFor(title.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
       .catch((e) => ({ scene: String(e) }));
@@ -296,6 +304,20 @@ async function main() {
     await tap(battle.page, 957, 784);
     const victoryShot = await until(battle.page, 'victory', 10000, (d) => d.colourAt(...toPage(690, 500)).isGold);
     check('the victory popup shows the level\'s first star', victoryShot.colourAt(...toPage(690, 500)).isGold, victoryShot.summary);
+    // Sharing the victory downloads the picture.
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'lb-downloads-'));
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await tap(battle.page, 1300, 789);
+    let picture = null;
+    for (let i = 0; i < 100 && !picture; i++) {
+      await sleep(100);
+      picture = fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
+    }
+    const shared = picture ? describe(path.join(downloads, picture)) : null;
+    check('sharing the victory downloads a picture of it', shared && shared.filled > 0.9, picture ? shared.summary : 'no download');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    await waitFrames(battle.page, 10);
     await tap(battle.page, 957, 784);
     const back = await waitFor(battle.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
       .catch((e) => ({ scene: String(e) }));
