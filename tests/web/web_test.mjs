@@ -119,6 +119,14 @@ async function shot(page, name) {
   return describe(file);
 }
 
+// A page opened on `scene`, and its screenshot `frames` frames after the scene began.
+async function openScene(browser, base, query, scene, frames, name, log) {
+  const game = await openGame(browser, base, query, log);
+  await waitFor(game.page, scene, (s) => s.scene === scene, 30000);
+  await waitFrames(game.page, frames);
+  return [game, await shot(game.page, name)];
+}
+
 // Screenshots until one passes `test` (or the time is up): the last one taken.
 async function until(page, name, timeoutMs, test) {
   const end = Date.now() + timeoutMs;
@@ -197,39 +205,51 @@ async function browserBench(browser, base, query, log) {
   return parseBench(line);
 }
 
+// kRuns runs of the desktop's and the browser's measurement, taken in turn; the medians of `pick`.
+async function paired(what, native, web, pick) {
+  const ns = [], ws = [];
+  for (let i = 0; i < kRuns; i++) {
+    const n = native();
+    const w = await web();
+    if (!check(`${what} (run ${i + 1})`, n && w, JSON.stringify({ n, w }))) return null;
+    ns.push(pick(n));
+    ws.push(pick(w));
+  }
+  return { native: median(ns), web: median(ws) };
+}
+
 async function speed(base, log) {
   const { browser, close } = await openBrowser(true);
   try {
     // The game's update alone: headless on both sides.
-    const nativeUs = [], webUs = [];
-    for (let i = 0; i < kRuns; i++) {
-      const n = desktopBench([desktop, '--headless']);
-      const w = await browserBench(browser, base, '?headless&bench', log);
-      if (!check(`the crowded battle's update is timed (run ${i + 1})`, n && w, JSON.stringify({ n, w }))) return;
-      nativeUs.push(n.frameUs);
-      webUs.push(w.frameUs);
+    const update = await paired('the crowded battle\'s update is timed', () => desktopBench([desktop, '--headless']),
+      () => browserBench(browser, base, '?headless&bench', log), (r) => r.frameUs);
+    if (update) {
+      const ratio = update.web / update.native;
+      goal('crowded battle update, browser / desktop', `${update.web.toFixed(0)} / ${update.native.toFixed(0)} us = ${ratio.toFixed(2)}x`,
+        '<= 2x', ratio <= 2);
     }
-    const ratio = median(webUs) / median(nativeUs);
-    goal('crowded battle update, browser / desktop', `${median(webUs).toFixed(0)} / ${median(nativeUs).toFixed(0)} us = ${ratio.toFixed(2)}x`,
-      '<= 2x', ratio <= 2);
-
     // Whole frames in a window: the desktop under Xvfb with Mesa's software GL, the page with
     // chromium's; neither waits for a screen.
     const xvfb = ['xvfb-run', '-a', '-s', '-screen 0 1280x800x24', desktop, '--window-size', `${kViewport.width}x${kViewport.height}`];
-    const nativeFps = [], webFps = [];
-    for (let i = 0; i < kRuns; i++) {
-      const n = desktopBench(xvfb, { vblank_mode: '0', SDL_AUDIODRIVER: 'dummy' });
-      const w = await browserBench(browser, base, '?bench', log);
-      if (!check(`the crowded battle's frame rate is measured (run ${i + 1})`, n && w, JSON.stringify({ n, w }))) return;
-      nativeFps.push(n.fps);
-      webFps.push(w.fps);
+    const frames = await paired('the crowded battle\'s frame rate is measured',
+      () => desktopBench(xvfb, { vblank_mode: '0', SDL_AUDIODRIVER: 'dummy' }), () => browserBench(browser, base, '?bench', log),
+      (r) => r.fps);
+    if (frames) {
+      const share = frames.web / frames.native;
+      goal('crowded battle frames a second, browser / desktop',
+        `${frames.web.toFixed(1)} / ${frames.native.toFixed(1)} = ${share.toFixed(2)}x`, '>= 0.8x', share >= 0.8);
     }
-    const share = median(webFps) / median(nativeFps);
-    goal('crowded battle frames a second, browser / desktop',
-      `${median(webFps).toFixed(1)} / ${median(nativeFps).toFixed(1)} = ${share.toFixed(2)}x`, '>= 0.8x', share >= 0.8);
   } finally {
     await close();
   }
+}
+
+// A tap that must lead to `scene`.
+async function tapTo(page, x, y, scene, what) {
+  await tap(page, x, y);
+  const s = await waitFor(page, scene, (p) => p.scene === scene, 20000).catch((e) => ({ scene: String(e) }));
+  return check(what, s.scene === scene, s.scene);
 }
 
 async function main() {
@@ -270,10 +290,7 @@ async function main() {
       upright.summary);
     await title.page.setViewport(kViewport);
     await waitFrames(title.page, 30);
-    await tap(title.page, 960, 811);
-    const levels = await waitFor(title.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
-      .catch((e) => ({ scene: String(e) }));
-    check('a touch on PLAY reaches level selection', levels.scene === 'LevelSelection', levels.scene);
+    await tapTo(title.page, 960, 811, 'LevelSelection', 'a touch on PLAY reaches level selection');
     await waitFrames(title.page, 90);
     const levelShot = await shot(title.page, 'level-selection');
     check('level selection is drawn (the daily check-in on its parchment, dimmed by the tutorial)',
@@ -281,18 +298,12 @@ async function main() {
     await title.page.close();
 
     // ---- the armory ------------------------------------------------------------------------
-    const armory = await openGame(browser, base, '?seed=12&scene=Weapon', log);
-    await waitFor(armory.page, 'the armory', (s) => s.scene === 'Weapon', 30000);
-    await waitFrames(armory.page, 90);
-    const armoryShot = await shot(armory.page, 'armory');
+    const [armory, armoryShot] = await openScene(browser, base, '?seed=12&scene=Weapon', 'Weapon', 90, 'armory', log);
     check('the armory is drawn', armoryShot.filled > 0.6 && armoryShot.distinctColours > 200, armoryShot.summary);
     await armory.page.close();
 
     // ---- a battle won by the bot's touches, its reward taken, and a reload -------------------
-    const battle = await openGame(browser, base, '?seed=3&level=1&autoplay', log);
-    await waitFor(battle.page, 'the battle', (s) => s.scene === 'Gameplay', 30000);
-    await waitFrames(battle.page, 300);
-    const battleShot = await shot(battle.page, 'battle');
+    const [battle, battleShot] = await openScene(browser, base, '?seed=3&level=1&autoplay', 'Gameplay', 300, 'battle', log);
     check('the battle is drawn', battleShot.filled > 0.95 && battleShot.distinctColours > 200, battleShot.summary);
     const summary = await waitForLine(battle, /^result=/, 240000);
     check('the bot wins level 1 in the browser', /^result=victory level=1 /.test(summary || ''), summary || 'no summary line');
@@ -318,10 +329,7 @@ async function main() {
     check('sharing the victory downloads a picture of it', shared && shared.filled > 0.9, picture ? shared.summary : 'no download');
     fs.rmSync(downloads, { recursive: true, force: true });
     await waitFrames(battle.page, 10);
-    await tap(battle.page, 957, 784);
-    const back = await waitFor(battle.page, 'level selection', (s) => s.scene === 'LevelSelection', 20000)
-      .catch((e) => ({ scene: String(e) }));
-    check('CONTINUE leads back to level selection', back.scene === 'LevelSelection', back.scene);
+    await tapTo(battle.page, 957, 784, 'LevelSelection', 'CONTINUE leads back to level selection');
     await waitFrames(battle.page, 30);
     await waitFor(battle.page, 'the files to be stored', (s) => !s.persisting, 20000);
     const won = await readRecord(battle.page);
