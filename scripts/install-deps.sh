@@ -10,18 +10,20 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   librsvg2-bin sox libsox-fmt-all
   fonts-bebas-neue fonts-dejavu-core
+  desktop-file-utils appstream
 )
-# clang and its runtime are only needed for the fuzz target
-if [[ "${1:-}" == "--fuzz" ]]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
-fi
-# the browser build: emscripten, apt-get source (dpkg-dev) with perl for OpenSSL's configure,
-# and chromium with node and npm for its tests (Xvfb for the desktop's frame rate beside it)
-if [[ "${1:-}" == "--web" ]]; then
-  PACKAGES+=(emscripten binaryen dpkg-dev perl chromium xvfb xauth)
-  command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
-  command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
-fi
+# clang and its runtime are only needed for the fuzz target, the Debian tools for the package;
+# the browser build needs emscripten, apt-get source (dpkg-dev) with perl for OpenSSL's
+# configure, and chromium with node and npm for its tests (Xvfb for the desktop's frame rate)
+case "${1:-}" in
+  --fuzz) PACKAGES+=(clang libclang-rt-14-dev) ;;
+  --package) PACKAGES+=(dpkg-dev fakeroot lintian) ;;
+  --web)
+    PACKAGES+=(emscripten binaryen dpkg-dev perl chromium xvfb xauth)
+    command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,10 +11,7 @@ root=$PWD
 # that is not Debian's own does not search.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 export EMCC_CORES=$jobs
-# The system's cache of emscripten's own libraries when it can be written, else one of our own.
-if [[ ! -w "$(em-config CACHE 2>/dev/null || echo /nonexistent)" ]]; then
-    export EM_CACHE=$root/build/web-deps/emcache
-fi
+# Debian ships emscripten's own libraries prebuilt in its (frozen) cache: nothing is built there.
 
 bash scripts/web-deps.sh build/web-deps "$jobs"
 [[ -d build/release/assets ]] || { echo "web: build/release/assets is missing (run make build)" >&2; exit 1; }

@@ -26,7 +26,8 @@ public:
     App& operator=(const App&) = delete;
 
     static const char* Version();
-    // LB_ASSET_DIR, else assets/ beside the executable.
+    // LB_ASSET_DIR, else assets/ beside the executable, else share/last-barricade/ beside its
+    // bin/ folder (an installed game).
     static std::string DefaultAssetRoot();
     // The scene the game opens on: the title screen. A battle asked for on the command line opens
     // on the bare start-up scene (the managers).
@@ -43,6 +44,8 @@ private:
     void SetUpResources();
     // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
     int LoadContent();
+    // A battle's level must be one of the game's: 0, or the exit status to stop with.
+    int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
     // Frames until the game is done, driven by the backend (a browser page calls Step from its
     // animation frames); Step answers false once the run is over, then Finish gives the status.
@@ -56,6 +59,9 @@ private:
     // battle scene.
     void StartBattle();
     bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
+    // A bot battle, a replay and the speed measurement play on a copy of the record: the
+    // player's files stay as they are.
+    bool onCopy() const { return opt_.autoplay || replay_ != nullptr || opt_.bench; }
     void ShutDown();
 
     AppOptions opt_;
@@ -67,6 +73,7 @@ private:
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
+    bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
     struct LoopState {
         std::optional<int> frames;    // stop after this many (--frames, --screenshot)
         int frame = 0;

@@ -37,13 +37,6 @@ void Note::SetNote(const std::string& _id) {
         Instance->txtContent->text = TextOf(*note);
 }
 
-void Note::SetMessage(const std::string& _text) {
-    if (!Instance) return;
-    if (Instance->buBack) Instance->buBack->gameObject->SetActive(true);
-    NOTE_CONTENT.clear();
-    if (Instance->txtContent) Instance->txtContent->text = _text;
-}
-
 void Note::SetButton(Button* _bu) {
     if (_bu == buBack) {
         screens::Sfx(SOUND::ui_click_back);

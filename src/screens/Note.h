@@ -26,8 +26,6 @@ public:
     static const char* TextOf(NOTE _note);
     // Shows the text of the NOTE named `_id`; a name that is no member leaves the text as it is.
     static void SetNote(const std::string& _id);
-    // A plain message outside the NOTE list (start-up notices); Done only closes it.
-    static void SetMessage(const std::string& _text);
 
     void SetButton(Button* _bu);
 

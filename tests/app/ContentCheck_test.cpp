@@ -20,6 +20,7 @@ struct Breakage {
     const char* file;
     const char* pattern;      // first match is replaced
     const char* replacement;
+    const char* line = "";    // what is printed, after "last-barricade: " (empty: not checked)
 };
 
 class ContentCheckTest : public ::testing::TestWithParam<Breakage> {
@@ -55,13 +56,35 @@ TEST_P(ContentCheckTest, BrokenCopyStopsWithStatusThree) {
         std::regex_replace(text.str(), std::regex(b.pattern), b.replacement, std::regex_constants::format_first_only);
     ASSERT_NE(broken, text.str()) << "the pattern did not match";
     std::ofstream(file) << broken;
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Check(copy), 3);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    if (*b.line) {
+        EXPECT_EQ(printed, "last-barricade: " + std::string(b.line) + "\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckTest,
                          ::testing::Values(Breakage{"member", "guns.json", "\"shotgun\"", "\"shotgunn\""},
                                            Breakage{"missing", "zombies.json", "\"fSpeed\": [0-9.]+,", ""},
-                                           Breakage{"negative_hp", "zombies.json", "\"iHpBase\": [0-9]+", "\"iHpBase\": -5"}),
+                                           Breakage{"negative_hp", "zombies.json", "\"iHpBase\": [0-9]+", "\"iHpBase\": -5"},
+                                           // Names that lead nowhere: only a battle would show them.
+                                           Breakage{"default_hand", "guns.json", "Gun_Shotgun/shotgun\"",
+                                                    "Gun_Shotgun/sawn_off\"",
+                                                    "guns.json: shotgun.objPrefabHand: \"Templates/Hands/Gun_Shotgun/"
+                                                    "sawn_off\" names no object template of the game"},
+                                           Breakage{"zombie_body", "zombies.json", "Zombies/zombie_1\"",
+                                                    "Zombies/zombie_one\"",
+                                                    "zombies.json: zombie_1.objPrefab: \"Templates/Zombies/zombie_one\" "
+                                                    "names no object template of the game"},
+                                           Breakage{"sprite", "supports.json", "\"sprIcon\": \"[a-z_]+/[a-z_]+\"",
+                                                    "\"sprIcon\": \"icons/nothing_here\"",
+                                                    "supports.json: grenade.sprIcon: \"icons/nothing_here\" names no "
+                                                    "sprite in the game's atlases"},
+                                           Breakage{"atlas", "levels/Level_7.json", "\"sprBackground\": \"[a-z_]+/",
+                                                    "\"sprBackground\": \"nowhere/",
+                                                    "levels/Level_7.json: sprBackground: \"nowhere/bg_city\" names no "
+                                                    "sprite in the game's atlases"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -61,6 +61,9 @@ protected:
         Files::writeFaultForTest = nullptr;
         Log::EnableMemorySink(false);
         TheDataManager::loadSceneHook = nullptr;
+        TheDataManager::saveProblemHook = nullptr;
+        TheDataManager::readOnlyRun = false;
+        Settings::SetReadOnly(false);
         fs::remove_all(root);
     }
 

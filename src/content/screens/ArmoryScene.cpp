@@ -188,6 +188,7 @@ void BuildWeaponScene() {
     }
 
     screen->buBack = MakeButton("Back", root, "ui/btn_back", 30, 950, 120, 120);
+    screen->buBack->isCancel = true;
     screen->buStart = MakeButton("Start", root, "ui/button_green", 1580, 955, 300, 104, "START", 60);
     BuildGemBoard(root, 1560, 30);
     BuildFreeGem(root, 1410, 14);

@@ -56,6 +56,7 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     d.buStart = kit::MakeButton("Start", panel, "ui/button_green", {300, -260}, {340, 116});
     kit::ButtonLabel(d.buStart, "START", 56);
     d.buClose = kit::MakeButton("Close", panel, "ui/btn_close", {size.x * 0.5f - 40, size.y * 0.5f - 40});
+    d.buClose->isCancel = true;
 
     d.sprButton_Normal = SpriteAt("ui/difficulty_normal");
     d.sprButton_Normal_lock = SpriteAt("ui/difficulty_normal_lock");

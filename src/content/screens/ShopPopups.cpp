@@ -66,6 +66,7 @@ void BuildShopPopup(GameObject& slot) {
         shop->LIST_IAP_GEM.push_back(gem);
     }
     shop->buBack = MakeButton("Close", f, "ui/btn_close", 1000, -40, 120, 120);
+    shop->buBack->isCancel = true;
 }
 
 void BuildVideoRewardPopup(GameObject& slot) {
@@ -85,6 +86,7 @@ void BuildVideoRewardPopup(GameObject& slot) {
         *gifts[k] = bu;
     }
     popup->buClose = MakeButton("Close", f, "ui/btn_close", 1120, -40, 120, 120);
+    popup->buClose->isCancel = true;
 }
 
 }  // namespace lb

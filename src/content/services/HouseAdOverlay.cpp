@@ -77,6 +77,7 @@ void BuildVideo(GameObject* root, HouseAdOverlay* ad) {
     ad->buSkip = overlay::LongButton(t, "Skip", "ui/button_red", "SKIP - NO REWARD", {700, -482}, {400, 96}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Skipped);
     });
+    ad->buSkip->isCancel = true;
 }
 
 }  // namespace

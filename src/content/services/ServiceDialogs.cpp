@@ -60,10 +60,11 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
         }
         GameObject::Destroy(root);
     };
-    overlay::LongButton(body, "Cancel", "ui/button_red", "CANCEL", {-190, -225}, {300, 104}, [reply] {
+    Button* cancel = overlay::LongButton(body, "Cancel", "ui/button_red", "CANCEL", {-190, -225}, {300, 104}, [reply] {
         Play(SOUND::ui_click_back);
         reply(false);
     });
+    cancel->isCancel = true;
     overlay::LongButton(body, "Buy", "ui/button_green", "BUY", {190, -225}, {300, 104}, [reply] {
         Play(SOUND::ui_click_next);  // the shop already played the purchase sound
         reply(true);
@@ -106,10 +107,11 @@ void ShowLeaderboardPopup(const std::string& leaderboardId, const std::vector<Le
     if (profile.empty())
         overlay::Label(body, "SignedOut", "Not signed in: scores are not recorded.", false, 28, {0, -290}, {900, 40},
                        Color::Hex(0x8a1c12));
-    overlay::LongButton(body, "Close", "ui/button_red", "CLOSE", {0, -372}, {300, 104}, [root] {
+    Button* close = overlay::LongButton(body, "Close", "ui/button_red", "CLOSE", {0, -372}, {300, 104}, [root] {
         Play(SOUND::ui_click_back);
         GameObject::Destroy(root);
     });
+    close->isCancel = true;
 }
 
 }  // namespace lb
