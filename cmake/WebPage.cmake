@@ -3,10 +3,6 @@
 set(LB_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "where the page is written")
 set(web_dir ${CMAKE_SOURCE_DIR}/src/platform/web)
 
-# The page leaves main() by a JavaScript exception once the browser drives the frames, and the
-# game must outlive it: main() is built without exception handling, so that exception runs none
-# of its destructors (those of the game itself).
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/main.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 set_target_properties(last-barricade PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LB_WEB_OUT} SUFFIX ".js")
 target_link_options(last-barricade PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=2MB -sENVIRONMENT=web

@@ -341,9 +341,8 @@ int App::Loop() {
     loop_.frames = opt_.frames;
     if (!opt_.screenshot.empty() && !loop_.frames) loop_.frames = kDefaultScreenshotFrames;
     loop_.sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
-    int rc = 0;
-    backend_->RunFrames([this] { return Step(); }, [this, &rc] { rc = Finish(); });
-    return rc;
+    if (!backend_->RunFrames([this] { return Step(); }, [this] { status_ = Finish(); })) framesGoOn_ = true;
+    return status_;
 }
 
 bool App::Step() {

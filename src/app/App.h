@@ -38,6 +38,9 @@ public:
 
     // Runs the whole game and answers the process exit status.
     int Run();
+    // Run has returned while the backend goes on calling the frames (a browser page's animation
+    // frames): the app must then stay alive for as long as the page does.
+    bool framesGoOn() const { return framesGoOn_; }
 
 private:
     bool SetUpStorage();
@@ -48,7 +51,8 @@ private:
     int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
     // Frames until the game is done, driven by the backend (a browser page calls Step from its
-    // animation frames); Step answers false once the run is over, then Finish gives the status.
+    // animation frames, after Run has returned); Step answers false once the run is over, then
+    // Finish gives the status.
     int Loop();
     bool Step();
     int Finish();
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     bool screenshotWritten_ = false;
     bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
+    int status_ = 0;           // Finish's answer
+    bool framesGoOn_ = false;
     struct LoopState {
         std::optional<int> frames;    // stop after this many (--frames, --screenshot)
         int frame = 0;

@@ -32,11 +32,13 @@ public:
     virtual bool OfferFile(const std::string& path) { (void)path; return false; }
 
     // Runs `frame` once per frame until it answers false, then `done`. Here a plain loop (Present
-    // waits out the frame period); a browser page calls `frame` from its animation frames instead,
-    // and then this never returns to its caller (whose locals stay alive for the page's life).
-    virtual void RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+    // waits out the frame period) that returns true once done. A browser page calls `frame` from
+    // its animation frames instead and returns false at once: the frames go on after the caller
+    // has returned, so whatever they use must outlive it.
+    virtual bool RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
         while (frame()) {}
         done();
+        return true;
     }
 };
 

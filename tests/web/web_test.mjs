@@ -245,6 +245,42 @@ async function speed(base, log) {
   }
 }
 
+// Where a zombie nearest the line is on the page (its green skin), or null.
+function nearestZombie(d) {
+  let best = null;
+  for (let y = 48; y < d.height - 6; y += 3)
+    for (let x = 205; x < Math.min(d.width, 768); x += 3) {
+      const c = d.colourAt(x, y);
+      if (c.g > 150 && c.g > c.r + 30 && c.g > c.b + 60 && (!best || x < best.x)) best = { x, y };
+    }
+  return best;
+}
+
+// Plays the battle with one finger until the reward popup shows: the barrel first, then taps on
+// the zombie nearest the line (tapping fires faster than holding). True when won in time.
+async function playByTouch(page, timeoutMs) {
+  const cdp = await page.createCDPSession();
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x: Math.round(x), y: Math.round(y), id: 1 }] });
+  const [bx, by] = toPage(1170, 642);
+  await touch('touchStart', bx, by);
+  await waitFrames(page, 150);
+  await touch('touchEnd', 0, 0);
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    const d = await shot(page, 'battle-by-touch');
+    if (d.colourAt(...toPage(830, 760)).isBrightGreen) return true;
+    const z = nearestZombie(d);
+    if (z) {
+      await touch('touchStart', z.x + 4, z.y + 6);
+      await sleep(40);
+      await touch('touchEnd', 0, 0);
+    }
+    await sleep(60);
+  }
+  return false;
+}
+
 // A tap that must lead to `scene`.
 async function tapTo(page, x, y, scene, what) {
   await tap(page, x, y);
@@ -302,11 +338,20 @@ async function main() {
     check('the armory is drawn', armoryShot.filled > 0.6 && armoryShot.distinctColours > 200, armoryShot.summary);
     await armory.page.close();
 
-    // ---- a battle won by the bot's touches, its reward taken, and a reload -------------------
-    const [battle, battleShot] = await openScene(browser, base, '?seed=3&level=1&autoplay', 'Gameplay', 300, 'battle', log);
+    // ---- a battle won by the bot in the browser -------------------------------------------
+    const [botBattle, battleShot] = await openScene(browser, base, '?seed=3&level=1&autoplay', 'Gameplay', 300, 'battle', log);
     check('the battle is drawn', battleShot.filled > 0.95 && battleShot.distinctColours > 200, battleShot.summary);
-    const summary = await waitForLine(battle, /^result=/, 240000);
+    const summary = await waitForLine(botBattle, /^result=/, 240000);
     check('the bot wins level 1 in the browser', /^result=victory level=1 /.test(summary || ''), summary || 'no summary line');
+    await botBattle.page.close();
+
+    // ---- a battle won by touch, its reward taken, and a reload -------------------------------
+    // A finger on the start barrel, then held on the zombie nearest the line, as a player would.
+    const battle = await openGame(browser, base, '?seed=5&level=1', log);
+    await waitFor(battle.page, 'the battle', (s) => s.scene === 'Gameplay', 30000);
+    await waitFrames(battle.page, 30);
+    const wonByTouch = await playByTouch(battle.page, 180000);
+    check('a battle of level 1 is won by touch', wonByTouch, wonByTouch ? '' : 'no reward popup in time');
     // The reward comes over the victory popup: RECEIVE, then CONTINUE back to level selection
     // (which saves the record).
     const beforeReceive = await readRecord(battle.page);

@@ -373,8 +373,9 @@ void SdlBackend::Present() {
     web::FrameShown();
 }
 
-void SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+bool SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
     web::RunFrames(frame, done);
+    return false;
 }
 
 bool SdlBackend::OfferFile(const std::string& path) { return web::DownloadFile(path); }

@@ -59,7 +59,7 @@ public:
     bool OpenLink(const std::string& url) override;
 #ifdef __EMSCRIPTEN__
     // In a browser page: the page's animation frames drive the loop, and a file is downloaded.
-    void RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) override;
+    bool RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) override;
     bool OfferFile(const std::string& path) override;
 #endif
 

@@ -52,8 +52,9 @@ void RunFrames(const std::function<bool()>& frame, const std::function<void()>& 
     loop.frame = frame;
     loop.done = done;
     lb_web_keep_helpers();
-    // fps 0: the browser's animation frames; true: the caller's stack stays as it is.
-    emscripten_set_main_loop_arg(&Tick, nullptr, 0, true);
+    // fps 0: the browser's animation frames; false: return to the caller, which returns to the
+    // page (no exception unwinds through the game's code).
+    emscripten_set_main_loop_arg(&Tick, nullptr, 0, false);
 }
 
 void PersistFiles() {

@@ -8,7 +8,8 @@
 namespace lb::web {
 
 // Calls `frame` from the page's animation frames, at most Time::targetFrameRate() times a second
-// (a 120 Hz screen gets every other one), until it answers false; then `done`. Does not return.
+// (a 120 Hz screen gets every other one), until it answers false; then `done`. Returns at once:
+// the frames begin after the caller has returned to the page.
 void RunFrames(const std::function<bool()>& frame, const std::function<void()>& done);
 
 // Writes the data folder back to IndexedDB. Cheap to call often: calls that come while a write
