@@ -72,6 +72,9 @@ void Zombie::Init(Vec2 _startingPos, bool _specialStatus) {
     fSpeedMove = DATA->GetSpeed() * Random::Range(0.5f, 1.5f);
     fReloadAttackTime = DATA->fReloadAttackTime;
     _tranOfThis->SetPosition(Vec3{_startingPos.x, _startingPos.y, 0});
+    // Landings read this spot before the first step: a copy back from its pool must not answer
+    // for where it died.
+    vCurrentPos = _tranOfThis->position();
     _tranOfThis->localScale = {1, 1, 1};
     if (m_animator) m_animator->speed = 1;
     vTargetPos = {-20, _startingPos.y, 0};

@@ -27,7 +27,10 @@ void MainCode_Weapon::Start() {
     if (m_MainPanelDefense) m_MainPanelDefense->Init();
     if (m_MainPanelSupport) m_MainPanelSupport->Init();
     SetupEquipList();
+    HoldForTutorial();  // after the rows, whose unlock reward may have started the tutorial
 }
+
+void MainCode_Weapon::Update(float /*dt*/) { HoldForTutorial(); }
 
 void MainCode_Weapon::OnDisable() { screens::SaveRecord(); }
 
@@ -43,10 +46,15 @@ const Sprite* MainCode_Weapon::LevelBadge(int _level) const {
 void MainCode_Weapon::Init_PanelManager() {
     for (PanelManager& tab : LIST_PANEL_MANAGER) tab.Init(this);
     if (!LIST_PANEL_MANAGER.empty()) LIST_PANEL_MANAGER[0].ButtonThis();
-    // Until the weapon tutorial is done only the weapons tab can be opened.
-    if (ServiceHooks::TutorialPending("weapon"))
-        for (size_t i = 1; i < LIST_PANEL_MANAGER.size(); ++i)
-            if (LIST_PANEL_MANAGER[i].buPanel) LIST_PANEL_MANAGER[i].buPanel->SetInteractable(false);
+}
+
+void MainCode_Weapon::HoldForTutorial() {
+    const bool hold = ServiceHooks::TutorialRunning("weapon");
+    if (hold == bHeldForTutorial) return;
+    bHeldForTutorial = hold;
+    for (size_t i = 1; i < LIST_PANEL_MANAGER.size(); ++i)
+        if (LIST_PANEL_MANAGER[i].buPanel) LIST_PANEL_MANAGER[i].buPanel->SetInteractable(!hold);
+    if (m_MainPanelWeapon) m_MainPanelWeapon->UnlockScrollRect(!hold);
 }
 
 void MainCode_Weapon::SetupEquipList() {

@@ -37,9 +37,11 @@ public:
     // The badge of a level; none when the list is short.
     const Sprite* LevelBadge(int _level) const;
 
-    // Wires the tabs and selects the weapons tab; with the weapon tutorial pending the other
-    // two tabs are disabled.
+    // Wires the tabs and selects the weapons tab.
     void Init_PanelManager();
+    // While the weapon tutorial runs, only the weapons tab opens and its list does not scroll;
+    // both come free as soon as it is done or if it never begins.
+    void HoldForTutorial();
     // Fills the slots: equipped weapons in list order, then every equipped defense.
     void SetupEquipList();
     // Back and start (gated).
@@ -50,9 +52,14 @@ protected:
     void Awake() override;
     // Before the first frame: tabs, buttons, the three panels, the slots.
     void Start() override;
+    // Every frame: the tutorial hold follows the weapon tutorial.
+    void Update(float dt) override;
     // When the scene is left: saves the record.
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    bool bHeldForTutorial = false;  // the other tabs and the list's scrolling are held
 };
 
 }  // namespace lb

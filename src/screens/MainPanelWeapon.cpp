@@ -49,10 +49,7 @@ void MainPanelWeapon::Init() {
         }
     }
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front());
-    if (m_ScrollRect) {
-        m_ScrollRect->SetVerticalNormalizedPosition(1);
-        if (ServiceHooks::TutorialPending("weapon")) m_ScrollRect->vertical = false;
-    }
+    if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(1);
 }
 
 void MainPanelWeapon::ShowTrack(TrackWeapon* _trackweapon) {

@@ -86,6 +86,26 @@ TEST_F(SoldierTest, AHeldTouchWalksTheSoldierUpToTheTopOfHisBand) {
     EXPECT_EQ(Soldier::Instance->m_Animator->currentClip(), "move");
 }
 
+// A fixed step each frame, whatever the frame's time (its depth moves along with its height).
+TEST_F(SoldierTest, AWalkingSoldierStepsAHundredthOfAUnitEveryFrame) {
+    Ready();
+    Hold({3, 3});
+    Seconds(1.2f);
+    ASSERT_TRUE(Soldier::Instance->IsMoving);
+    const Transform* body = Soldier::Instance->_tranOfSoldier;
+    for (float scale : {1.0f, 0.5f}) {
+        Time::SetTimeScale(scale);
+        for (int i = 0; i < 10; ++i) {
+            const Vec3 before = body->position();
+            Frames(1);
+            const Vec3 step = body->position() - before;
+            EXPECT_NEAR(step.Length(), 0.01f, 1e-5f) << "time scale " << scale << ", frame " << i;
+            EXPECT_GT(step.y, 0);
+        }
+    }
+    ASSERT_LT(SoldierY(), 1.1f - 0.01f) << "still short of the top";
+}
+
 TEST_F(SoldierTest, AHeldTouchBelowWalksHimDownToTheBottomOfHisBand) {
     Ready();
     Hold({3, -3});

@@ -14,11 +14,13 @@
 #include "platform/Button.h"
 #include "platform/Calendar.h"
 #include "platform/Camera.h"
+#include "platform/ScrollView.h"
 #include "platform/UiRect.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/GunData.h"
 #include "progress/TheDataManager.h"
+#include "progress/TheWeaponManager.h"
 #include "screens/CheckIn.h"
 #include "screens/MainCode_LevelSelection.h"
 #include "screens/MainCode_Weapon.h"
@@ -110,11 +112,11 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ExpectStep(TUTORIAL::equip_fn90, 0);
     const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
     ASSERT_EQ(tabs.size(), 3u);
-    EXPECT_TRUE(tabs[0].buPanel->interactable());
-    EXPECT_FALSE(tabs[1].buPanel->interactable()) << "defenses wait for the weapon tutorial";
-    EXPECT_FALSE(tabs[2].buPanel->interactable());
     EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::weapon)->bCompleted)
         << "replaced by the equip tutorial at once";
+    // Nothing waits for a tutorial that is over: every tab opens and the list scrolls.
+    for (const PanelManager& tab : tabs) EXPECT_TRUE(tab.buPanel->interactable());
+    EXPECT_TRUE(MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect->vertical);
     Tap(Centre(VictoryReward::Instance->buReceive));
     EXPECT_FALSE(ui->isShowing(POP_UP::reward));
     TrackWeapon* p90 = nullptr;
@@ -160,6 +162,27 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     EXPECT_EQ(TheTutorialManager::Instance, nullptr);
     EXPECT_EQ(GameObject::Find(kTutorialSystemTemplate), nullptr);
     EXPECT_TRUE(ServiceHooks::TutorialAllows());
+}
+
+TEST_F(TutorialFlow, ASecondRunWithoutStarsFindsTheArmoryFree) {
+    Engine::Get().LoadSceneImmediately("Menu");
+    Frames(3);
+    ASSERT_NE(TheTutorialManager::Instance, nullptr);
+    // The first run unlocked the FN P90 and saved, then ended before a star was won.
+    GunData* p90 = TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90);
+    ASSERT_NE(p90, nullptr);
+    p90->DATA()->bUnlocked = true;
+    TheUiManager* ui = TheUiManager::Instance;
+    ui->LoadScene(SCENE::Weapon);
+    Seconds(4);
+    ASSERT_EQ(ui->CURRENT_SCENE, SCENE::Weapon);
+    EXPECT_FALSE(ui->isShowing(POP_UP::reward));
+    EXPECT_FALSE(TheTutorialManager::Instance->IsConducting());
+    MainCode_Weapon* armory = MainCode_Weapon::Instance;
+    for (const PanelManager& tab : armory->LIST_PANEL_MANAGER) EXPECT_TRUE(tab.buPanel->interactable());
+    EXPECT_TRUE(armory->m_MainPanelWeapon->m_ScrollRect->vertical);
+    Tap(Centre(armory->LIST_PANEL_MANAGER[1].buPanel));
+    EXPECT_TRUE(armory->LIST_PANEL_MANAGER[1].objPanel->activeSelf());
 }
 
 }  // namespace

@@ -277,17 +277,27 @@ namespace {
 
 class WeaponTutorialTest : public ArmoryTest {};
 
-TEST_F(WeaponTutorialTest, APendingWeaponTutorialKeepsTheOtherTabsAndTheListStill) {
+TEST_F(WeaponTutorialTest, TheWeaponTutorialHoldsTheOtherTabsAndTheListOnlyWhileItRuns) {
     StartOn(SCENE::Weapon);
-    ServiceHooks::isTutorialPending = [](const std::string& t) { return t == "weapon"; };
+    bool running = true;
+    ServiceHooks::isTutorialRunning = [&running](const std::string& t) { return running && t == "weapon"; };
     Reopen(SCENE::Weapon);
     const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
+    ScrollView* list = MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect;
     EXPECT_TRUE(tabs[0].buPanel->interactable());
     EXPECT_FALSE(tabs[1].buPanel->interactable());
     EXPECT_FALSE(tabs[2].buPanel->interactable());
-    EXPECT_FALSE(MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect->vertical);
+    EXPECT_FALSE(list->vertical);
     Tap("CanvasWeapon", "TabDEFENSES");
     EXPECT_FALSE(At("CanvasWeapon", "PageDEFENSES")->activeSelf());
+
+    running = false;  // done: both come free together
+    Frames(1);
+    EXPECT_TRUE(tabs[1].buPanel->interactable());
+    EXPECT_TRUE(tabs[2].buPanel->interactable());
+    EXPECT_TRUE(list->vertical);
+    Tap("CanvasWeapon", "TabDEFENSES");
+    EXPECT_TRUE(At("CanvasWeapon", "PageDEFENSES")->activeSelf());
 }
 
 TEST_F(WeaponTutorialTest, ARefusedPressChangesNothing) {
