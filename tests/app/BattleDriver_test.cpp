@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 class BattleDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        OpenHeadlessEngine(backend, "assets");
+        OpenHeadlessEngine(backend);
         AudioClip::InstallLoader();
         root = fs::temp_directory_path() / ("lb_driver_" + std::to_string(::getpid()));
         fs::remove_all(root);
