@@ -4,7 +4,7 @@ BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art install package web web-test clean
+.PHONY: deps build play test bench test-asan fuzz art sound-mix install package web web-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,10 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
+
+# The sound mix of a heavy battle, measured through SDL's disk audio driver (about two minutes).
+sound-mix: build
+	@bash scripts/sound-mix.sh
 
 # The game, its assets, menu entry, icons, metainfo and manual page under PREFIX.
 install: build

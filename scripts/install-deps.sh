@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev openssl libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   librsvg2-bin sox libsox-fmt-all
-  fonts-bebas-neue fonts-dejavu-core
+  fonts-bebas-neue fonts-roboto-unhinted fonts-dejavu-core
   desktop-file-utils appstream
 )
 # clang and its runtime are only needed for the fuzz target, the Debian tools for the package;

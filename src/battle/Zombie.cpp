@@ -90,6 +90,18 @@ void Zombie::Init(Vec2 _startingPos, bool _specialStatus) {
 void Zombie::Update(float dt) {
     if (_moveBacks > 0) TickMoveBack(dt);
     if (ALIVE && eStatus == ZOMBIE_STATUS::moving) Move();
+    KeepHpBarUnderHud();
+}
+
+void Zombie::KeepHpBarUnderHud() {
+    Transform* bar = _tranOfHpBar ? _tranOfHpBar->parent() : nullptr;
+    Transform* anchor = bar ? bar->parent() : nullptr;
+    if (!anchor) return;
+    // The anchor's pose is last frame's (the animator runs later); the bar moves down in its space.
+    const float scale = std::fabs(anchor->lossyScale().y);
+    const float over = anchor->position().y - kHpBarTopY;
+    const float lowered = over > 0 && scale > 1e-6f ? -over / scale : 0.0f;
+    if (bar->localPosition.y != lowered) bar->localPosition.y = lowered;
 }
 
 void Zombie::Move() {

@@ -3,12 +3,15 @@
 #include "framework/TheUiManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "progress/GunData.h"
 #include "progress/TheWeaponManager.h"
 #include "screens/MainEquipedDefense.h"
 #include "screens/MainEquipedWeapon.h"
 #include "screens/MainPanelDefense.h"
 #include "screens/MainPanelSupport.h"
 #include "screens/MainPanelWeapon.h"
+#include "screens/Note.h"
+#include "screens/ScreenCalls.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/ServiceHooks.h"
 
@@ -70,12 +73,27 @@ void MainCode_Weapon::SetupEquipList() {
             if (def->DATA() && def->DATA()->bEquiped) m_mainEquitpedDefense->AddEquipedDefense(def.get());
 }
 
+const GunData* MainCode_Weapon::DryEquippedWeapon() {
+    const TheWeaponManager* wm = TheWeaponManager::Instance;
+    if (!wm) return nullptr;
+    for (const GunData* gun : wm->LIST_EQUIPED_WEAPON)
+        if (gun && gun->DATA() && !gun->DATA()->bIsDefaultGun && gun->DATA()->iCurrentAmmo <= 0) return gun;
+    return nullptr;
+}
+
 void MainCode_Weapon::SetButton(Button* _bu) {
     if (!ServiceHooks::TutorialAllows()) return;
     if (_bu == buBack) {
         screens::PlaySound(SOUND::ui_click_back);
         if (TheUiManager::Instance) TheUiManager::Instance->LoadScene(SCENE::LevelSelection);
     } else if (_bu == buStart) {
+        if (const GunData* dry = DryEquippedWeapon(); dry && !bWarnedNoRounds) {
+            bWarnedNoRounds = true;
+            screens::PlaySound(SOUND::ui_cannot);
+            screens::ShowPopup(POP_UP::note);
+            Note::SetMessage(dry->strNAME + " has no rounds left.\nBuy ammo, or press START again to fight without it.");
+            return;
+        }
         screens::PlaySound(SOUND::ui_click_next);
         screens::PlaySound(SOUND::sfx_zombie_gruzz_boss);
         if (TheUiManager::Instance) TheUiManager::Instance->LoadScene(SCENE::Gameplay);

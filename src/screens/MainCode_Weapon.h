@@ -9,6 +9,7 @@
 namespace lb {
 
 class Button;
+class GunData;
 class MainEquipedDefense;
 class MainEquipedWeapon;
 class MainPanelDefense;
@@ -44,8 +45,13 @@ public:
     void HoldForTutorial();
     // Fills the slots: equipped weapons in list order, then every equipped defense.
     void SetupEquipList();
-    // Back and start (gated).
+    // Back and start (gated). The first start with an equipped weapon that has no rounds warns
+    // instead (a note naming it); pressing start again goes to the battle all the same.
     void SetButton(Button* _bu);
+    // The first equipped weapon with no rounds left (the default weapon never runs dry), or none.
+    static const GunData* DryEquippedWeapon();
+
+    bool bWarnedNoRounds = false;  // the no-rounds warning was shown on this visit
 
 protected:
     // When created: publishes Instance (if none) and hands the main camera to the popup canvas.

@@ -50,6 +50,21 @@ TEST_F(SoldierTest, AHeldTouchAimsAtTheFingerAndFires) {
     EXPECT_GT(hand->transform()->rotation(), 0);
 }
 
+// A press and release inside one frame (a quick tap) fires one shot, aimed, and lets go.
+TEST_F(SoldierTest, ATapWithinOneFrameFiresOneShotAndLetsGo) {
+    HandOfWeapon* hand = Ready();
+    backend.TapPointer(Screen({4, 3}));
+    Frames(1);
+    EXPECT_EQ(shots, 1);
+    EXPECT_NEAR(hand->vInputPos.x, 4, 0.02f);
+    EXPECT_GT(hand->transform()->rotation(), 0);
+    EXPECT_FALSE(hand->bTouchingInput);
+    EXPECT_FLOAT_EQ(hand->fCountTimeToMove, 1.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(Soldier::Instance->IsMoving);
+}
+
 // The left strip holds the HUD: a touch there neither aims, fires nor becomes a walking target.
 TEST_F(SoldierTest, ATouchInTheHudStripNeitherAimsNorFires) {
     HandOfWeapon* hand = Ready();

@@ -1,5 +1,7 @@
 // A first-time player led through the real screens: check-in, level selection, the armory and
 // the first battle, with the tutorial refusing presses off its spot along the way.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "FrameworkFixture.h"
@@ -65,6 +67,30 @@ protected:
         EXPECT_EQ(pointer->tranHand->gameObject->activeSelf(), pointsAtControl) << pointer->strTarget;
     }
     static Vec2 ScreenOfWorld(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
+
+    const TutorialPointer* Pointer() const {
+        return TheTutorialManager::Instance->CURRENT_STEP_TUTORIAL->gameObject->GetComponent<TutorialPointer>();
+    }
+    static float Overlap(const Rect& a, const Rect& b) {
+        const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+    // The step's note hides none of these controls.
+    void ExpectNoteClearOf(std::initializer_list<const Component*> controls) {
+        const Rect note = Pointer()->tranNote->ScreenRect();
+        for (const Component* c : controls)
+            EXPECT_EQ(Overlap(note, c->gameObject->GetComponent<UiRect>()->ScreenRect()), 0.f) << c->gameObject->name;
+    }
+    // The spot a tap must land in is the control itself, no wider.
+    void ExpectSpotIs(const Component* control) {
+        const Rect spot = Pointer()->tranSpot->ScreenRect();
+        const Rect want = control->gameObject->GetComponent<UiRect>()->ScreenRect();
+        EXPECT_NEAR(spot.x, want.x, 1.0f);
+        EXPECT_NEAR(spot.y, want.y, 1.0f);
+        EXPECT_NEAR(spot.w, want.w, 1.0f);
+        EXPECT_NEAR(spot.h, want.h, 1.0f);
+    }
 };
 
 TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstBattle) {
@@ -79,6 +105,12 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     Seconds(4);
     ASSERT_NE(CheckIn::Instance, nullptr);
     ASSERT_TRUE(ui->isShowing(POP_UP::check_in));
+    ExpectStep(TUTORIAL::check_in, 0);
+    ExpectSpotIs(CheckIn::Instance->LIST_TRACK[0].buGetReward);
+    // A tap just outside the card, where the old padded spot reached, claims nothing and keeps the hint.
+    const Rect card = CheckIn::Instance->LIST_TRACK[0].buGetReward->gameObject->GetComponent<UiRect>()->ScreenRect();
+    Tap(Vec2{card.x + card.w * 0.5f, card.y - 8});
+    EXPECT_FALSE(ui->isShowing(POP_UP::reward));
     ExpectStep(TUTORIAL::check_in, 0);
     Tap(Centre(CheckIn::Instance->buClose));
     EXPECT_TRUE(ui->isShowing(POP_UP::check_in)) << "closing is refused while the day waits";
@@ -101,6 +133,8 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ASSERT_TRUE(levels->POPUP_DIFFICUFT->activeSelf());
     Seconds(1);
     ExpectStep(TUTORIAL::level_selection, 1);
+    ExpectNoteClearOf({levels->m_DifficuftPopup.buEasy, levels->m_DifficuftPopup.buNormal,
+                       levels->m_DifficuftPopup.buNightmare, levels->m_DifficuftPopup.buStart});
     Tap(Centre(levels->m_DifficuftPopup.buStart));
     EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::level_selection)->bCompleted);
 

@@ -72,6 +72,13 @@ void HeadlessBackend::ReleaseSecond() {
     secondHeld_ = false;
 }
 
+void HeadlessBackend::TapPointer(Vec2 screen) {
+    pos_ = screen;
+    next_.pointerDown = true;
+    next_.pointerUp = true;
+    held_ = false;
+}
+
 void HeadlessBackend::PressKey(Key k) {
     next_.keysDown[static_cast<size_t>(k)] = true;
     next_.keysHeld[static_cast<size_t>(k)] = true;

@@ -23,6 +23,7 @@ public:
     void ReleasePointer();            // goes up next frame
     void PressSecond(Vec2 screen);    // a second finger goes down next frame and stays
     void ReleaseSecond();             // and goes up next frame
+    void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
     void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
     void SetFocus(bool f) { focus_ = f; }
