@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/BattleDriver.h"
+#include "app/StressBattle.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace lb {
@@ -36,10 +38,15 @@ public:
     std::shared_ptr<Definitions> defs;
 };
 
+// The app's crowded battle (the one `--bench` plays) on a bench world: the crowd's input is fed
+// by a battle driver in front of the world's backend, as in the game.
 class StressBattle {
 public:
     // Builds the crowd and plays `warmUpFrames` so pools and lists reach their size.
-    StressBattle(const char* name, HeadlessBackend& backend, int warmUpFrames = 600);
+    StressBattle(const char* name, HeadlessBackend& backend, int warmUpFrames = lb::StressBattle::kWarmUpFrames);
+    ~StressBattle();
+    StressBattle(const StressBattle&) = delete;
+    StressBattle& operator=(const StressBattle&) = delete;
     // One frame of play.
     void Step();
     int aliveZombies() const;
@@ -47,9 +54,8 @@ public:
 
 private:
     BattleWorld world_;
-    std::vector<Zombie*> live_;
-    int frame_ = 0;
-    int minigunKey_ = -1;
+    lb::StressBattle crowd_;
+    BattleDriver driver_;
 };
 
 }  // namespace lb::bench

@@ -30,6 +30,7 @@ struct AppOptions {
     bool autoplay = false;               // the bot plays (headless: prints the summary line)
     std::string record;                  // write the battle's input here
     std::string replay;                  // play the input of this file (with --headless)
+    bool bench = false;                  // time the crowded battle and print the figures
 };
 
 class CommandLine {

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Trig.h"
 
 namespace lb {
 
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
     const float r = degrees * kDeg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
+    const float c = Cos(r), s = Sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace

@@ -15,6 +15,12 @@
 #include "platform/Time.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lb {
 
 namespace {
@@ -133,16 +139,26 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         noDisplay = true;
         return nullptr;
     }
+    Options placed = opt;
+#ifdef __EMSCRIPTEN__
+    // The window is the page's canvas, which the page's style sizes to fill the page.
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
+        placed.width = static_cast<int>(cssW);
+        placed.height = static_cast<int>(cssH);
+    }
+    placed.position.reset();
+    placed.fullscreen = false;  // a page goes full screen only from a player's touch
+#endif
     // A frame lives in memory several times over (the window's surface, the renderer's work, a
     // screenshot's read-back), and SDL does not survive running out halfway: a window too large
     // for the memory there is is refused in one line.
-    if (!RoomForWindow(opt.width, opt.height)) {
-        error = "not enough memory for a " + std::to_string(opt.width) + "x" + std::to_string(opt.height) + " window";
+    if (!RoomForWindow(placed.width, placed.height)) {
+        error = "not enough memory for a " + std::to_string(placed.width) + "x" + std::to_string(placed.height) + " window";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
-    Options placed = opt;
     FitOnDisplays(placed);
     const int x = placed.position ? placed.position->x : SDL_WINDOWPOS_CENTERED;
     const int y = placed.position ? placed.position->y : SDL_WINDOWPOS_CENTERED;
@@ -284,6 +300,8 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     focus_ = false;
                     HandlePointerUp(f);  // a press cannot outlive the focus
+                    if (second_ >= 0) f.secondUp = true;
+                    second_ = -1;
                 }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -318,12 +336,20 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (finger_ < 0 && !held_) {
                     finger_ = e.tfinger.fingerId;
                     HandlePointerDown(e.tfinger.x * winW, e.tfinger.y * winH, f);
+                } else if (second_ < 0 && e.tfinger.fingerId != finger_) {
+                    second_ = e.tfinger.fingerId;
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    f.secondDown = true;
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (e.tfinger.fingerId == finger_) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
                 }
                 break;
             case SDL_FINGERUP:
@@ -331,6 +357,11 @@ bool SdlBackend::PollInput(InputFrame& f) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
                     HandlePointerUp(f);
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    second_ = -1;
+                    f.secondUp = true;
                 }
                 break;
             case SDL_KEYDOWN: {
@@ -350,6 +381,8 @@ bool SdlBackend::PollInput(InputFrame& f) {
     const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);
     f.pointerHeld = held_;
     f.pointerPosition = {pointerX_ * sx, pointerY_ * sy};
+    f.secondHeld = second_ >= 0;
+    f.secondPosition = {secondX_ * sx, secondY_ * sy};
     return !quit_;
 }
 
@@ -364,6 +397,21 @@ double SdlBackend::RealDeltaSeconds() {
     return dt;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's animation frames pace the game; nothing waits here.
+void SdlBackend::Present() {
+    // An unchanged frame is not drawn, and the canvas keeps showing the last one.
+    if (device_->TakeFrameFinished()) SDL_RenderPresent(renderer_);
+    web::FrameShown();
+}
+
+bool SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+    web::RunFrames(frame, done);
+    return false;
+}
+
+bool SdlBackend::OfferFile(const std::string& path) { return web::DownloadFile(path); }
+#else
 void SdlBackend::Present() {
     // A frame the render system left undrawn (unchanged, or the window unseen) is not shown
     // again.
@@ -385,6 +433,7 @@ void SdlBackend::Present() {
     const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
+#endif
 
 namespace {
 
@@ -416,6 +465,9 @@ bool SdlBackend::OpenLink(const std::string& url) {
         Log::Debug("link not opened (scheme not allowed): " + url);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    return web::OpenLink(url);
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Debug("cannot open link " + url + ": " + SDL_GetError());
         return false;

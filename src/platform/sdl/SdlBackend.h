@@ -68,8 +68,13 @@ public:
     bool hasFocus() const override { return focus_ && !minimized_; }
     RenderDevice* renderDevice() override;
     AudioDevice* audioDevice() override { return audio_; }
-    // Only http, https and mailto links are handed to the desktop.
+    // Only http, https and mailto links are handed to the desktop (a browser: a new tab).
     bool OpenLink(const std::string& url) override;
+#ifdef __EMSCRIPTEN__
+    // In a browser page: the page's animation frames drive the loop, and a file is downloaded.
+    bool RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) override;
+    bool OfferFile(const std::string& path) override;
+#endif
 
     // The audio device is made by the audio code; the backend only hands it out.
     void SetAudioDevice(AudioDevice* d) { audio_ = d; }
@@ -99,6 +104,8 @@ private:
     bool held_ = false;
     int64_t finger_ = -1;              // the finger that holds the pointer, -1 for the mouse
     float pointerX_ = 0, pointerY_ = 0;
+    int64_t second_ = -1;              // a second finger, which only presses UI widgets
+    float secondX_ = 0, secondY_ = 0;
     WindowState windowed_{};           // the last windowed geometry
     uint64_t lastDelta_ = 0;           // performance counter at the previous RealDeltaSeconds
     uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
