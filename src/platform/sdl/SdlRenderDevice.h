@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/NodePool.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
 
@@ -102,11 +102,11 @@ private:
     SDL_Renderer* renderer_;
     // Texts come and go all battle long (the magazine counting down): their table entries live
     // in a pool that reuses freed ones, so a new text costs no heap allocation once warm.
-    std::pmr::unsynchronized_pool_resource pool_;
-    std::pmr::unordered_map<TextureId, SDL_Texture*> textures_{&pool_};
+    NodeFreeList pool_;
+    PooledMap<TextureId, SDL_Texture*> textures_{&pool_};
     TextureId nextId_ = 1;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
-    std::pmr::unordered_map<uint64_t, TextEntry> texts_{&pool_};  // hash of the request
+    PooledMap<uint64_t, TextEntry> texts_{&pool_};  // hash of the request
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
     uint64_t frame_ = 0;
 
