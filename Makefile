@@ -4,7 +4,7 @@ BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art balance install package clean
+.PHONY: deps build play test bench test-asan fuzz art balance sound-mix install package web web-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -48,6 +48,10 @@ balance: build
 	@./build/release/tools/balance_report/balance_report --content build/release/assets/data \
 		--doc docs/balance.md --plot docs/balance.png --font build/release/assets/fonts/body.ttf $(BALANCE_DIR)/seed_*.json
 
+# The sound mix of a heavy battle, measured through SDL's disk audio driver (about two minutes).
+sound-mix: build
+	@bash scripts/sound-mix.sh
+
 # The game, its assets, menu entry, icons, metainfo and manual page under PREFIX.
 install: build
 	@cmake --install build/release --prefix $(PREFIX)
@@ -60,6 +64,15 @@ package: build
 
 art: build
 	@cmake --build --preset release --target contact_sheet
+
+# The browser build in build/web/ (emscripten and the libraries built from Debian's sources).
+web: build
+	@bash scripts/install-deps.sh --web
+	@bash scripts/web-build.sh $(JOBS)
+
+# The browser build played in headless chromium on a phone-sized touch screen.
+web-test: web
+	@bash scripts/web-test.sh
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 # so adding a file pair needs no edit here. Includes are rooted at src/.
 function(lb_layer name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "/src/${dir}/(sdl|headless)/")
+  list(FILTER srcs EXCLUDE REGEX "/src/${dir}/(sdl|headless|web)/")
   add_library(${name} STATIC ${srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
@@ -17,6 +17,8 @@ function(lb_test name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Run by hand from any folder, a test binary still finds this build's baked assets.
+  target_compile_definitions(${name} PRIVATE LB_BUILT_ASSET_DIR="${LB_ASSET_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LB_ASSET_DIR=${LB_ASSET_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

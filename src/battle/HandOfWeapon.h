@@ -102,7 +102,12 @@ protected:
     Vec2 SpreadAim() const;
 
 private:
+    // One frame of a touch on the field: walking, aiming and the shot cadence; false when the
+    // touch was not taken (a control, a reload, a support being placed, the HUD strip).
+    bool TouchFrame(float dt);
+    void ReleaseTouch();
     void ShowMagazineBar() const;
+    void ShowReloadProgress() const;
     bool bInitialised_ = false;
 };
 

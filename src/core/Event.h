@@ -11,6 +11,15 @@
 
 #include "core/EventHandler.h"
 
+// Events that live for the whole run are constant-initialised where the library's std::vector
+// allows it; the browser build's older libc++ does not, and there they are set up with the
+// other statics before main (no handler subscribes before main).
+#if defined(__cpp_lib_constexpr_vector)
+#define LB_EVENT_CONSTINIT constinit
+#else
+#define LB_EVENT_CONSTINIT
+#endif
+
 namespace lb {
 
 template <class... Args>
@@ -80,6 +89,10 @@ public:
         const Handler* const handlers = list_.data();
         const std::size_t count = list_.size();
         const PostScope scope(*this);
+        // Each handler costs two indirect jumps (its invoker, then the method); unrolled by four,
+        // the loop's own jump back is taken a quarter as often, which keeps a post to a crowded
+        // battlefield close to a plain loop of calls.
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i) handlers[i](args...);
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Font.h"
+#include "platform/TextOutline.h"
 
 namespace lb {
 
@@ -44,23 +45,17 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
         const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& p : corners) p += snap;
     }
-    QuadDraw q;
-    q.texture = img.texture;
-    q.name = text;
     auto drawAt = [&](Vec2 localOffset, Color col) {
         const Vec2 d = m.ApplyVector(localOffset);
-        for (size_t i = 0; i < 4; ++i) q.corners[i] = corners[i] + d;
-        q.color = col;
-        dev.DrawQuad(q);
+        std::array<Vec2, 4> at;
+        for (size_t i = 0; i < 4; ++i) at[i] = corners[i] + d;
+        DrawTextImage(dev, img, at, col, text);
     };
     if (shadowOffset.x != 0 || shadowOffset.y != 0)
         drawAt(shadowOffset, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a});
     if (outlineWidth > 0) {
         const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
-        const float o = outlineWidth, d = outlineWidth * 0.7071f;
-        for (const Vec2 off : {Vec2{o, 0}, Vec2{-o, 0}, Vec2{0, o}, Vec2{0, -o}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d},
-                               Vec2{-d, -d}})
-            drawAt(off, oc);
+        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
     }
     drawAt({0, 0}, c);
 }

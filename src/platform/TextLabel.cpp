@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Font.h"
 #include "platform/GameObject.h"
+#include "platform/TextOutline.h"
 
 namespace lb {
 
@@ -32,14 +33,21 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     if (alignment == TextAlign::Left) left = 0;
     if (alignment == TextAlign::Right) left = -w;
     const float top = h * 0.5f, bottom = -h * 0.5f;
-    QuadDraw q;
-    q.texture = img.texture;
-    q.corners = {view.WorldToScreen(t.TransformPoint({left, top})), view.WorldToScreen(t.TransformPoint({left + w, top})),
-                 view.WorldToScreen(t.TransformPoint({left + w, bottom})),
-                 view.WorldToScreen(t.TransformPoint({left, bottom}))};
-    q.color = color;
-    q.name = text;
-    dev.DrawQuad(q);
+    const WorldMap& m = t.worldMap();
+    auto drawAt = [&](Vec2 offset, Color col) {
+        DrawTextImage(dev, img,
+                      {view.WorldToScreen(m.Apply({left + offset.x, top + offset.y})),
+                       view.WorldToScreen(m.Apply({left + w + offset.x, top + offset.y})),
+                       view.WorldToScreen(m.Apply({left + w + offset.x, bottom + offset.y})),
+                       view.WorldToScreen(m.Apply({left + offset.x, bottom + offset.y}))},
+                      col, text);
+    };
+    // The outline first, as UI text draws it.
+    if (outlineWidth > 0) {
+        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
+        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
+    }
+    drawAt({0, 0}, color);
 }
 
 }  // namespace lb

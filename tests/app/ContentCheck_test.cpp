@@ -1,7 +1,6 @@
 // --check-content and --content-dir: a broken copy of the data stops start-up with status 3.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -9,6 +8,7 @@
 
 #include "app/App.h"
 #include "platform/Resources.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -26,9 +26,7 @@ struct Breakage {
 class ContentCheckTest : public ::testing::TestWithParam<Breakage> {
 protected:
     void SetUp() override {
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        ASSERT_NE(assets, nullptr);
-        source = fs::path(assets) / "data";
+        source = BakedAssetDir() / "data";
         copy = fs::temp_directory_path() / ("lb_content_" + std::to_string(::getpid()) + "_" + GetParam().name);
         fs::remove_all(copy);
         fs::copy(source, copy, fs::copy_options::recursive);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +33,7 @@
 #include "platform/headless/RecordingAudioDevice.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
@@ -70,8 +70,7 @@ protected:
 
     static void InstallAssets() {
         Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
         AudioClip::InstallLoader();
     }

@@ -1,6 +1,5 @@
 // The shipped definition data loads, and every kind of fault in a file stops the load with
 // the one line that names the file, the field and the problem.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/ContentLoader.h"
+#include "support/TestAssets.h"
 
 namespace lb {
 namespace {
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 fs::path ShippedDataDir() {
-    const char* assets = std::getenv("LB_ASSET_DIR");
-    return fs::path(assets ? assets : "assets") / "data";
+    return test::BakedAssetDir() / "data";
 }
 
 json ReadJson(const fs::path& p) {

@@ -340,13 +340,13 @@ TEST_F(DataManager, StarsAndLookups) {
     EXPECT_EQ(dm->GetReward(REWARD::unlock_gun_m16), nullptr);
 }
 
-TEST_F(DataManager, CheckInIsLimitedByTheRewardList) {
+TEST_F(DataManager, CheckInGoesOnPastTheRewardList) {
     Calendar::SetOverride(Date{2026, 6, 1});
     StartGame();
-    dm->thisPlayerData.iCurrentDay = static_cast<int>(dm->LIST_REWARD.size()) + 1;
-    EXPECT_FALSE(dm->thisPlayerData.IsReadyToGetCheckIn());
-    dm->thisPlayerData.iCurrentDay = 3;
+    const int past = static_cast<int>(dm->LIST_REWARD.size()) + 1;
+    dm->thisPlayerData.iCurrentDay = past;
     EXPECT_TRUE(dm->thisPlayerData.IsReadyToGetCheckIn());
+    EXPECT_EQ(dm->thisPlayerData.iCurrentDay, past + 1);
     Calendar::SetOverride(std::nullopt);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TitleLevelFixture.h"
+#include "BattleLoopFixture.h"
 #include "battle/ButtonChooseWeapon.h"
 #include "battle/GamepadAim.h"
 #include "battle/StartLevel.h"
@@ -31,26 +31,6 @@
 
 namespace lb::test {
 namespace {
-
-class BattleLoopTest : public TitleLevelTest {
-protected:
-    // Level 1 on easy, through the armory's start button into the built battle.
-    MainCode_Gameplay* EnterBattle() {
-        StartOn(SCENE::Menu);
-        Record().iCurrentLevel = 0;
-        Record().CURRENT_DIFFICUFT = DIFFICUFT::easy;
-        Open(SCENE::Weapon);
-        Seconds(1.0f);
-        if (Showing(POP_UP::reward)) Tap(VictoryReward::Instance->buReceive);
-        EXPECT_NE(MainCode_Weapon::Instance, nullptr);
-        if (!MainCode_Weapon::Instance) return nullptr;
-        Tap(MainCode_Weapon::Instance->buStart);
-        Seconds(3.0f);
-        EXPECT_EQ(Engine::Get().sceneName(), "Gameplay");
-        EXPECT_EQ(Ui()->CURRENT_SCENE, SCENE::Gameplay);
-        return MainCode_Gameplay::Instance;
-    }
-};
 
 TEST_F(BattleLoopTest, ThePauseButtonAndEscapeShowThePauseAndResumeGoesOn) {
     MainCode_Gameplay* gp = EnterBattle();

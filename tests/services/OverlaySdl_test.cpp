@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -45,8 +46,7 @@ protected:
         RenderSystem::Get();
         Time::SetTimeScale(1);
         Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
     }
     void TearDown() override {

@@ -46,6 +46,7 @@ void BuildPoster(GameObject* root, HouseAdOverlay* ad) {
     Button* close = overlay::RoundButton(t, "Close", "ui/btn_close", {0, 0}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Closed);
     });
+    close->isCancel = true;  // Escape (a phone's back button) closes the poster as its X does
     // Pinned to the window's top-right corner, whatever its shape.
     close->gameObject->GetComponent<UiRect>()->Layout({1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -90}, {120, 120});
 }
