@@ -33,7 +33,7 @@ class GunData;
 
 class ReferencePlayer {
 public:
-    static constexpr float kRoundsMargin = 1.15f;  // rounds bought beyond the estimate
+    static constexpr float kRoundsMargin = 1.5f;  // rounds bought beyond the estimate: cheap next to a lost battle
     static constexpr int kWeaponSlots = 4;          // the armory's slots, the default weapon's one included
     static constexpr int kDefenseShare = 2;         // a defense upgrade comes first at half the weapon's price
     static constexpr float kCloseEnough = 0.9f;     // a newer weapon this near the best is taken
