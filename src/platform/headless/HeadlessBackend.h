@@ -39,6 +39,8 @@ public:
 
     // ---- what the game did ---------------------------------------------------------------------
     std::vector<std::string> linksOpened;
+    bool offersFiles = false;  // like a browser, which hands a file over as a download
+    std::vector<std::string> filesOffered;
     int framesPresented = 0;
 
     // Devices the render and audio code plug in (recording stand-ins for tests).
@@ -56,6 +58,10 @@ public:
     bool OpenLink(const std::string& url) override {
         linksOpened.push_back(url);
         return true;
+    }
+    bool OfferFile(const std::string& path) override {
+        if (offersFiles) filesOffered.push_back(path);
+        return offersFiles;
     }
 
 private:
