@@ -4,12 +4,15 @@
 
 #include "battle/HandOfWeapon.h"
 #include "battle/MainCode_Gameplay.h"
+#include "battle/TheSupportManager.h"
 #include "framework/TheUiManager.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiFocus.h"
+#include "platform/UiRect.h"
 #include "progress/TheWeaponManager.h"
 
 namespace lb {
@@ -53,6 +56,98 @@ void GamepadAim::ChooseWeapon(InputFrame& f, int step) const {
     f.keysDown[static_cast<size_t>(Key::Num1) + static_cast<size_t>(next)] = true;
 }
 
+// ---- the pointer the controller drives ----------------------------------------------------------
+
+void GamepadAim::Hold(InputFrame& f, bool held) {
+    f.pointerDown = held && !wasHeld_;
+    f.pointerUp = !held && wasHeld_;
+    f.pointerHeld = held;
+    wasHeld_ = held;
+}
+
+void GamepadAim::Tap(InputFrame& f, Vec2 at) {
+    f.pointerDown = f.pointerUp = true;
+    f.pointerHeld = false;
+    f.pointerPosition = at;
+    wasHeld_ = false;
+}
+
+bool GamepadAim::TapButton(InputFrame& f, const Button* bu) {
+    if (!MainCode_Gameplay::Reachable(bu)) return false;
+    Tap(f, bu->gameObject->GetComponent<UiRect>()->ScreenRect().Centre());
+    return true;
+}
+
+void GamepadAim::BeginStep(const PadFrame& pad) {
+    pageTurned_ = letGo_ = false;
+    for (const SupportButton& s : kSupportButtons)
+        if (pad.Down(s.button)) {
+            step_ = Step::Pick;
+            stepButton_ = s.button;
+            support_ = s.support;
+            return;
+        }
+    if (pad.Down(kReload)) {
+        step_ = Step::Reload;
+        stepButton_ = kReload;
+    }
+}
+
+bool GamepadAim::RunStep(InputFrame& f) {
+    if (!f.pad.Held(stepButton_)) letGo_ = true;
+    // A tap needs the pointer free: a held fire touch goes up first, at the reticle.
+    if (wasHeld_ && step_ != Step::Aim) {
+        Hold(f, false);
+        return true;
+    }
+    const MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    TheSupportManager* sm = TheSupportManager::Instance;
+    switch (step_) {
+        case Step::Pick: {
+            const TheSupportManager::Unit* unit = sm ? sm->SUPPORT_UI.GetSupportUI(support_) : nullptr;
+            if (unit && TapButton(f, unit->buUse)) {
+                step_ = Step::Picked;
+                return true;
+            }
+            // The weapons show: their page button first, once.
+            if (!pageTurned_ && TapButton(f, gp->buCallSupport)) {
+                pageTurned_ = true;
+                return true;
+            }
+            EndStep();  // out of reach (a tutorial step waits elsewhere): nothing happens
+            return false;
+        }
+        case Step::Picked:
+            if (!sm || !sm->IsPicked(support_)) {  // none left: the button picked nothing
+                EndStep();
+                return false;
+            }
+            step_ = Step::Aim;
+            [[fallthrough]];
+        case Step::Aim:
+            if (!letGo_) {
+                Hold(f, true);
+            } else {
+                // Let go: the touch goes up at the reticle and the support flies there.
+                if (wasHeld_)
+                    Hold(f, false);
+                else
+                    Tap(f, f.pointerPosition);
+                EndStep();
+            }
+            return true;
+        case Step::Reload: {
+            const bool tapped = TapButton(f, gp->buResetGun);
+            EndStep();
+            return tapped;
+        }
+        case Step::None: break;
+    }
+    return false;
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
 void GamepadAim::FilterInput(InputFrame& f) {
     const PadFrame& pad = f.pad;
     const bool inCharge = InCharge();
@@ -64,11 +159,10 @@ void GamepadAim::FilterInput(InputFrame& f) {
     if (f.pointerDown) inUse_ = false;  // a finger or the mouse takes over
     if (!inCharge || !inUse_) {
         if (wasHeld_) {  // let go of a held touch the controller can no longer hold
-            f.pointerUp = true;
-            f.pointerHeld = false;
             f.pointerPosition = m_MainCamera ? m_MainCamera->WorldToScreenPoint(reticle_) : f.pointerPosition;
+            Hold(f, false);
         }
-        held_ = wasHeld_ = false;
+        EndStep();  // a pick already made stays, as a finger's does
         return;
     }
     Camera* cam = m_MainCamera ? m_MainCamera : Camera::main();
@@ -86,12 +180,11 @@ void GamepadAim::FilterInput(InputFrame& f) {
     if (pad.Down(PadButton::DpadRight) || pad.Down(PadButton::RightShoulder)) ChooseWeapon(f, +1);
     if (pad.Down(PadButton::Start) || pad.Down(PadButton::B)) f.keysDown[static_cast<size_t>(Key::Escape)] = true;
 
-    held_ = pad.Held(PadButton::A) || pad.Held(PadButton::RightTrigger);
-    f.pointerDown = held_ && !wasHeld_;
-    f.pointerUp = !held_ && wasHeld_;
-    f.pointerHeld = held_;
     f.pointerPosition = cam->WorldToScreenPoint(reticle_);
-    wasHeld_ = held_;
+    if (step_ == Step::None) BeginStep(pad);
+    if (step_ != Step::None && RunStep(f)) return;
+    // Fire: held while A or the right trigger is, at the reticle.
+    Hold(f, pad.Held(PadButton::A) || pad.Held(PadButton::RightTrigger));
 }
 
 void GamepadAim::Update(float /*dt*/) {
