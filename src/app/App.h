@@ -35,6 +35,9 @@ public:
 
     // Runs the whole game and answers the process exit status.
     int Run();
+    // Plays on `backend` instead of the one the options ask for (tests that script a controller
+    // through the headless backend). Before Run.
+    void UseBackend(std::unique_ptr<Backend> backend);
 
 private:
     bool SetUpStorage();
