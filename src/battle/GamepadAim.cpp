@@ -39,10 +39,16 @@ void GamepadAim::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-bool GamepadAim::InCharge() const {
+bool GamepadAim::Playing() {
     const MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    return gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
+}
+
+bool GamepadAim::InCharge() {
+    // Anything over the battle (a popup, an advert) also covers its pause button, and is the UI
+    // focus's to work with the pad.
     const bool popup = TheUiManager::Instance && TheUiManager::Instance->isShowing();
-    return gp && gp->eGameStatus == MainCode_Gameplay::GAME_STATUS::playing && !popup;
+    return Playing() && !popup && MainCode_Gameplay::Reachable(MainCode_Gameplay::Instance->buPause);
 }
 
 void GamepadAim::ChooseWeapon(InputFrame& f, int step) const {
@@ -150,10 +156,16 @@ bool GamepadAim::RunStep(InputFrame& f) {
 
 void GamepadAim::FilterInput(InputFrame& f) {
     const PadFrame& pad = f.pad;
-    const bool inCharge = InCharge();
+    const bool inCharge = inCharge_ = InCharge();
     UiFocus::Get().SetPadClaimed(inCharge && pad.connected);
-    // Pulled out mid-battle: the battle pauses as the pause button would.
-    if (pad.detached && inCharge) f.keysDown[static_cast<size_t>(Key::Escape)] = true;
+    // Pulled out mid-battle: the battle pauses as the pause button would, once nothing covers it
+    // (Escape over an advert would close the advert instead). Paused another way, it owes nothing.
+    if (pad.detached && Playing()) pauseOwed_ = true;
+    if (!Playing()) pauseOwed_ = false;
+    if (pauseOwed_ && inCharge) {
+        f.keysDown[static_cast<size_t>(Key::Escape)] = true;
+        pauseOwed_ = false;
+    }
     if (!pad.connected) inUse_ = false;
     if (pad.Active()) inUse_ = true;
     if (f.pointerDown) inUse_ = false;  // a finger or the mouse takes over
@@ -189,7 +201,7 @@ void GamepadAim::FilterInput(InputFrame& f) {
 
 void GamepadAim::Update(float /*dt*/) {
     if (!sprReticle) return;
-    sprReticle->transform()->SetPosition(inUse_ && InCharge() ? reticle_ : kParked);
+    sprReticle->transform()->SetPosition(inUse_ && inCharge_ ? reticle_ : kParked);
 }
 
 }  // namespace lb

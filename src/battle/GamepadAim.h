@@ -5,7 +5,8 @@
 // right or the shoulder buttons take the previous or next weapon (through its number key);
 // Start or B pause (through Escape, the pause button's path), and so does pulling the controller
 // out. Shown only while the controller is in use; a mouse or finger takes over again at once.
-// While it aims, the UI focus leaves the pad alone; with a popup up it hands the pad back.
+// While it aims, the UI focus leaves the pad alone; with a popup or an advert over the battle it
+// hands the pad back.
 //
 // X, Y and the D-pad's up and down pick the four supports in the strip's order, and the left
 // trigger reloads, as a finger would: a tap on the support's HUD button (on the reload button),
@@ -73,7 +74,9 @@ private:
         Reload,  // tap the reload button
     };
 
-    bool InCharge() const;
+    static bool Playing();
+    // Playing, with nothing over the battle: the pad aims, fires and throws.
+    static bool InCharge();
     void ChooseWeapon(InputFrame& f, int step) const;
     void BeginStep(const PadFrame& pad);
     // Drives the pointer for the step under way; false when the step ended without touching it.
@@ -87,7 +90,9 @@ private:
 
     Vec2 reticle_ = kStart;
     bool inUse_ = false;
-    bool wasHeld_ = false;   // the touch the controller held in the last frame
+    bool inCharge_ = false;   // as this frame's input found it
+    bool pauseOwed_ = false;  // pulled out while something covered the battle
+    bool wasHeld_ = false;    // the touch the controller held in the last frame
     Step step_ = Step::None;
     PadButton stepButton_ = PadButton::X;
     SUPPORT support_ = SUPPORT::grenade;

@@ -114,11 +114,7 @@ public:
     bool PollInput(InputFrame& frame) override {
         if (!controllerAttached()) controller = AttachController();
         if (GamepadAim::Instance && MainCode_Gameplay::Instance) Play(*GamepadAim::Instance, *MainCode_Gameplay::Instance);
-        const bool running = HeadlessBackend::PollInput(frame);
-        const auto escape = static_cast<size_t>(Key::Escape);
-        frame.keysDown[escape] = t == 380 || t == 420;
-        frame.keysHeld[escape] = t == 380 || (t >= 420 && t < 430);
-        return running;
+        return HeadlessBackend::PollInput(frame);
     }
 
 private:
@@ -150,6 +146,8 @@ private:
         SetPadButton(PadButton::X, aiming);
         SetPadButton(PadButton::Start, t >= 280 && t < 283);
         SetPadButton(PadButton::B, t >= 320 && t < 323);
+        if (t == 380) PressKey(Key::Escape);
+        HoldKey(Key::Escape, t >= 420 && t < 430);
         Vec2 push{};
         bool fire = false;
         if (const std::optional<Vec2> target = Target(); target && playing) {

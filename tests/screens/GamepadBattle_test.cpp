@@ -2,6 +2,7 @@
 // D-pad's up and down, reload on the left trigger, pausing when the controller is pulled out,
 // and the first battle's tutorial, all through the same buttons and gates as a finger.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "BattleLoopFixture.h"
@@ -11,6 +12,7 @@
 #include "battle/StartLevel.h"
 #include "battle/TheSupportManager.h"
 #include "battle/Zombie.h"
+#include "content/services/HouseAdOverlay.h"
 #include "content/tutorial/TutorialSystem.h"
 #include "core/TheEventManager.h"
 #include "framework/TheTutorialManager.h"
@@ -280,6 +282,101 @@ TEST_F(GamepadBattleTest, TheFirstBattlesTutorialIsPlayedThroughWithTheControlle
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_EQ(landed[0].support, SUPPORT::grenade);
     EXPECT_EQ(Uses(SUPPORT::grenade), 0);
+}
+
+// ---- backing out: Escape, Start and B --------------------------------------------------------
+
+struct BackControl {
+    const char* name;
+    bool pad;
+    PadButton button;  // when `pad`
+};
+
+class BackControlTest : public GamepadBattleTest, public ::testing::WithParamInterface<BackControl> {
+protected:
+    // Held a few frames and let go, as a thumb or finger does.
+    void Press() {
+        const BackControl& c = GetParam();
+        if (c.pad)
+            backend.SetPadButton(c.button, true);
+        else
+            backend.HoldKey(Key::Escape, true);
+        Frames(5);
+        if (c.pad)
+            backend.SetPadButton(c.button, false);
+        else
+            backend.HoldKey(Key::Escape, false);
+        Frames(1);
+    }
+};
+
+// One press pauses and the pause stays; one more resumes, the battle stays running and the
+// press lands on nothing under the popup; over an advert one press closes the advert alone.
+TEST_P(BackControlTest, EachPressIsHandledOnce) {
+    MainCode_Gameplay* gp = EnterWithSupports(1);
+    ASSERT_NE(gp, nullptr);
+    AimAt({3, -1});
+    CountShots();
+    Press();
+    ASSERT_TRUE(Showing(POP_UP::pause));
+    Seconds(1.0f);
+    EXPECT_TRUE(Showing(POP_UP::pause));
+    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::pause);
+
+    Press();
+    Seconds(1.0f);
+    EXPECT_FALSE(Showing(POP_UP::pause)) << "not opened again at once";
+    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(shots, 0) << "the press that resumed fired nothing";
+
+    bool closed = false;
+    HouseAdOverlay::Present(AdFormat::Interstitial, "A", [&closed](HouseAdNetwork::Ending) { closed = true; });
+    Frames(2);
+    Press();
+    Seconds(1.0f);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Showing(POP_UP::pause));
+    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
+    EXPECT_EQ(shots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, BackControlTest,
+                         ::testing::Values(BackControl{"Escape", false, PadButton::A},
+                                           BackControl{"Start", true, PadButton::Start},
+                                           BackControl{"B", true, PadButton::B}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An advert over the running battle is the UI focus's: A presses its close button (no shot goes
+// off under it), and a controller pulled out under it pauses the battle once the advert is gone
+// instead of closing it.
+TEST_F(GamepadBattleTest, AnAdvertOverTheBattleTakesThePadFromTheReticle) {
+    MainCode_Gameplay* gp = EnterWithSupports(1);
+    ASSERT_NE(gp, nullptr);
+    AimAt({3, -1});
+    CountShots();
+    bool closed = false;
+    const auto end = [&closed](HouseAdNetwork::Ending) { closed = true; };
+    HouseAdOverlay::Present(AdFormat::Interstitial, "A", end);
+    Frames(2);
+    PadPress(PadButton::A);  // the first press shows the focus, on the close button
+    PadPress(PadButton::A);
+    Frames(2);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
+
+    closed = false;
+    HouseAdOverlay::Present(AdFormat::Interstitial, "A", end);
+    Frames(2);
+    backend.DetachController();
+    Frames(2);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(Showing(POP_UP::pause));
+    backend.PressKey(Key::Escape);
+    Frames(3);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(Showing(POP_UP::pause)) << "the pause the pulled-out controller asked for";
 }
 
 }  // namespace
