@@ -42,6 +42,7 @@ void BattleDriver::FinishRecording() {
 void BattleDriver::BattleStarted() {
     started_ = true;
     battleFrame_ = -1;
+    if (stress_) stress_->Begin();
     if (!subscribed_) {
         subscribed_ = true;
         TheEventManager::OnZombieDie.Add(this, &BattleDriver::HandleZombieDie);
@@ -146,7 +147,9 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     if (replay_) {
         Replay(frame);
         ActedOn(frame);  // the filters pass a replayed frame by
-    } else if (bot_) {
+    } else if (stress_) {
+        stress_->Step(frame, screenWidth(), screenHeight());
+    } else if (bot_ && !decided_) {  // once the battle is decided the player takes the popups
         bot_->Step(frame, screenWidth(), screenHeight());
     }
     return keepGoing;

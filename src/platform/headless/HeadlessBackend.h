@@ -22,6 +22,8 @@ public:
     void PressPointer(Vec2 screen);   // goes down next frame and stays held
     void MovePointer(Vec2 screen);
     void ReleasePointer();            // goes up next frame
+    void PressSecond(Vec2 screen);    // a second finger goes down next frame and stays
+    void ReleaseSecond();             // and goes up next frame
     void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
     void HoldKey(Key k, bool held);   // goes down next frame and stays held until let go
@@ -66,6 +68,8 @@ private:
     bool held_ = false;
     Vec2 pos_{};
     std::array<bool, static_cast<size_t>(Key::Count)> keysHeld_{};
+    bool secondHeld_ = false;
+    Vec2 secondPos_{};
     RenderDevice* render_ = nullptr;
     AudioDevice* audio_ = nullptr;
     SdlGamepads gamepads_;
