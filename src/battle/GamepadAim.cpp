@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiFocus.h"
+#include "platform/UiInput.h"
 #include "platform/UiRect.h"
 #include "progress/TheWeaponManager.h"
 
@@ -201,7 +202,10 @@ void GamepadAim::FilterInput(InputFrame& f) {
 
 void GamepadAim::Update(float /*dt*/) {
     if (!sprReticle) return;
-    sprReticle->transform()->SetPosition(inUse_ && inCharge_ ? reticle_ : kParked);
+    // While a support is aimed its own target marker follows the stick (off the HUD strip, where
+    // the marker stays put, the reticle still shows where the stick points).
+    const bool markerShows = step_ == Step::Aim && !UiInput::IsPointerOverUi();
+    sprReticle->transform()->SetPosition(inUse_ && inCharge_ && !markerShows ? reticle_ : kParked);
 }
 
 }  // namespace lb

@@ -178,6 +178,9 @@ TEST_F(GamepadBattleTest, EachSupportButtonPicksItsSupportAndLettingGoThrowsItAt
         EXPECT_TRUE(sm->IsPicked(support));
         AimAt(spots[i] + Vec2{1, 1});  // aimed on with the button held
         EXPECT_EQ(Uses(support), 2) << "nothing is spent before the throw";
+        // The support's own target marker follows the stick; the reticle gives way to it.
+        EXPECT_LT(Vec2::Distance(sm->m_tranOfPointOfSupport->position().xy(), spots[i] + Vec2{1, 1}), 0.5f);
+        EXPECT_GT(GamepadAim::Instance->sprReticle->transform()->position().x, 50.f);
         backend.SetPadButton(button, false);
         Seconds(3.0f);
         EXPECT_EQ(Uses(support), 1);
