@@ -173,7 +173,11 @@ void GamepadAim::FilterInput(InputFrame& f) {
     if (!inCharge || !inUse_) {
         if (wasHeld_) {  // let go of a held touch the controller can no longer hold
             f.pointerPosition = m_MainCamera ? m_MainCamera->WorldToScreenPoint(reticle_) : f.pointerPosition;
-            Hold(f, false);
+            // Gone while a support is aimed: the touch goes up a frame later, on the pause this
+            // frame's Escape opens, so that nothing is thrown where the player did not let go.
+            const bool aimLost = step_ == Step::Aim && pad.detached && inCharge;
+            Hold(f, aimLost);
+            if (aimLost) return;
         }
         EndStep();  // a pick already made stays, as a finger's does
         return;

@@ -158,6 +158,32 @@ TEST_F(GamepadBattleTest, PullingTheControllerOutPausesTheBattleAndStartResumesI
     EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
 }
 
+// A controller that goes (a cable pulled, a battery flat) while a grenade is aimed throws nothing:
+// the pause comes up, the grenade stays picked and unspent, and a finger can still throw it.
+TEST_F(GamepadBattleTest, PullingTheControllerOutWhileAimingASupportThrowsNothing) {
+    MainCode_Gameplay* gp = EnterWithSupports(1);
+    ASSERT_NE(gp, nullptr);
+    CountLandings();
+    AimAt({3, -1});
+    backend.SetPadButton(PadButton::X, true);
+    Frames(4);
+    ASSERT_TRUE(TheSupportManager::Instance->IsPicked(SUPPORT::grenade));
+    backend.DetachController();
+    Seconds(2.0f);
+    EXPECT_TRUE(Showing(POP_UP::pause));
+    EXPECT_TRUE(landed.empty());
+    EXPECT_EQ(Uses(SUPPORT::grenade), 1);
+
+    backend.PressKey(Key::Escape);
+    Seconds(0.5f);
+    ASSERT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
+    EXPECT_TRUE(TheSupportManager::Instance->IsPicked(SUPPORT::grenade));
+    Tap(Vec2{800, 400});
+    Seconds(3.0f);
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_EQ(Uses(SUPPORT::grenade), 0);
+}
+
 // ---- supports and reload -------------------------------------------------------------------------
 
 // Each button picks its own support (the strip turns to its page), the support follows the
