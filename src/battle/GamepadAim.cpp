@@ -157,7 +157,9 @@ bool GamepadAim::RunStep(InputFrame& f) {
 
 void GamepadAim::FilterInput(InputFrame& f) {
     const PadFrame& pad = f.pad;
-    const bool inCharge = inCharge_ = InCharge();
+    // Whether a press would reach the pause button costs a raycast: asked only while there is a
+    // controller to answer for.
+    const bool inCharge = inCharge_ = (pad.connected || pad.detached || pauseOwed_) && InCharge();
     UiFocus::Get().SetPadClaimed(inCharge && pad.connected);
     // Pulled out mid-battle: the battle pauses as the pause button would, once nothing covers it
     // (Escape over an advert would close the advert instead). Paused another way, it owes nothing.
