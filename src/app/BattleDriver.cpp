@@ -12,7 +12,12 @@
 
 namespace lb {
 
+BattleDriver::BattleDriver(Backend* _inner, bool _fixedStep) : inner_(_inner), fixedStep_(_fixedStep) {
+    Engine::Get().AddInputFilter(this, kFilterOrder);
+}
+
 BattleDriver::~BattleDriver() {
+    Engine::Get().RemoveInputFilter(this);
     if (subscribed_) TheEventManager::OnZombieDie.Remove(this, &BattleDriver::HandleZombieDie);
 }
 
@@ -139,12 +144,22 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     const bool keepGoing = inner_->PollInput(frame);
     if (!started_) return keepGoing;
     ++battleFrame_;
-    if (replay_)
+    if (replay_) {
         Replay(frame);
-    else if (stress_)
+        ActedOn(frame);  // the filters pass a replayed frame by
+    } else if (stress_) {
         stress_->Step(frame, screenWidth(), screenHeight());
-    else if (bot_ && !decided_)  // once the battle is decided the player takes the popups
+    } else if (bot_ && !decided_) {  // once the battle is decided the player takes the popups
         bot_->Step(frame, screenWidth(), screenHeight());
+    }
+    return keepGoing;
+}
+
+void BattleDriver::FilterInput(InputFrame& frame) {
+    if (started_ && !replay_) ActedOn(frame);
+}
+
+void BattleDriver::ActedOn(InputFrame& frame) {
     // A pointer that stops being held without going up still went up, as far as the game and
     // the recording are concerned.
     if (heldBefore_ && !frame.pointerHeld && !frame.pointerUp) {
@@ -154,7 +169,6 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     heldBefore_ = frame.pointerHeld;
     lastPointer_ = frame.pointerPosition;
     Record(frame);
-    return keepGoing;
 }
 
 }  // namespace lb

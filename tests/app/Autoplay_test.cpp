@@ -6,11 +6,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 
 #include "app/App.h"
 #include "app/ReplayFile.h"
+#include "battle/GamepadAim.h"
+#include "battle/MainCode_Gameplay.h"
+#include "battle/StartLevel.h"
+#include "battle/Zombie.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
 
 namespace lb::test {
 namespace {
@@ -82,6 +93,105 @@ TEST_F(AutoplayTest, ARecordedBattlePlaysBackToTheSameSummary) {
     ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
 
     // Another player's record (a fresh data folder): the file carries the loadout.
+    AppOptions r = Options("replay");
+    r.replay = o.record;
+    std::string replayed;
+    EXPECT_EQ(Run(r, replayed), 0);
+    EXPECT_EQ(replayed, played);
+}
+
+// A player with a controller: aims at the start target, then at the zombie nearest the line,
+// fires with the trigger; once the target is down it reloads, throws a grenade, pauses with Start
+// and goes back to the battle with B, then pauses with Escape on the keyboard and backs out with
+// Escape held a moment.
+class PadPlayer : public HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    int pauses = 0;           // times the pause popup stopped the battle
+    bool threw = false;       // a grenade was spent
+    bool controller = false;  // SDL made the virtual controller
+
+    bool PollInput(InputFrame& frame) override {
+        if (!controllerAttached()) controller = AttachController();
+        if (GamepadAim::Instance && MainCode_Gameplay::Instance) Play(*GamepadAim::Instance, *MainCode_Gameplay::Instance);
+        return HeadlessBackend::PollInput(frame);
+    }
+
+private:
+    static std::optional<Vec2> Target() {
+        if (StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy())
+            return StartLevel::Instance->transform()->position().xy();
+        std::optional<Vec2> best;
+        for (const auto& o : Engine::Get().objects()) {
+            const Vec2 p = o->transform.position().xy();
+            if (o->GetComponent<Zombie>() && o->activeInHierarchy() && p.x < 9.5f && (!best || p.x < best->x)) best = p;
+        }
+        return best;
+    }
+    void Play(const GamepadAim& aim, const MainCode_Gameplay& gp) {
+        const bool playing = gp.eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
+        const bool paused = gp.eGameStatus == MainCode_Gameplay::GAME_STATUS::pause;
+        if (paused && !wasPaused) ++pauses;
+        wasPaused = paused;
+        const SupportData* grenade = TheWeaponManager::Instance->GetSupport(SUPPORT::grenade);
+        if (grenades < 0) grenades = grenade->DATA()->iCurrentValue;
+        threw = threw || grenade->DATA()->iCurrentValue < grenades;
+        if (targetDown < 0 && !(StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy()))
+            targetDown = frame;
+        t = targetDown < 0 ? -1 : frame - targetDown;
+        ++frame;
+        // The tutorial's steps, in their order: reload, then the supports.
+        SetPadButton(GamepadAim::kReload, t >= 120 && t < 123);
+        const bool aiming = t >= 180 && t < 210;
+        SetPadButton(PadButton::X, aiming);
+        SetPadButton(PadButton::Start, t >= 280 && t < 283);
+        SetPadButton(PadButton::B, t >= 320 && t < 323);
+        if (t == 380) PressKey(Key::Escape);
+        HoldKey(Key::Escape, t >= 420 && t < 430);
+        Vec2 push{};
+        bool fire = false;
+        if (const std::optional<Vec2> target = Target(); target && playing) {
+            const Vec2 d = *target - aim.reticle();
+            push = Vec2{d.x, -d.y} * 0.8f;
+            if (push.Length() > 1) push = push.Normalized();
+            fire = !aiming && d.Length() < 1.2f;
+        }
+        SetPadStick(false, push);
+        SetPadButton(PadButton::RightTrigger, fire);
+    }
+    int frame = 0;
+    int targetDown = -1;  // the frame the start target went down
+    int t = -1;           // frames since
+    int grenades = -1;
+    bool wasPaused = false;
+};
+
+TEST_F(AutoplayTest, ABattlePlayedWithTheControllerReplaysToTheSameSummary) {
+    AppOptions o = Options("pad");
+    o.level = 1;
+    o.seed = 11;
+    o.record = (dir / "pad.txt").string();
+    auto player = std::make_unique<PadPlayer>(o.windowWidth, o.windowHeight);
+    PadPlayer* pad = player.get();
+    std::string out;
+    {
+        App app(o);
+        app.UseBackend(std::move(player));
+        ::testing::internal::CaptureStdout();
+        ASSERT_EQ(app.Run(), 0);
+        out = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(pad->controller) << "SDL made no virtual controller";
+        EXPECT_TRUE(pad->threw);
+        EXPECT_EQ(pad->pauses, 2);
+    }
+    std::ifstream log(dir / "pad" / "last-barricade.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("battle decided: (result=[^\n]*)"))) << text;
+    const std::string played = m[1].str() + "\n";
+    ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
+    EXPECT_TRUE(played.starts_with("result=victory")) << played;
+
     AppOptions r = Options("replay");
     r.replay = o.record;
     std::string replayed;
