@@ -85,24 +85,44 @@ void BattleDriver::CheckDecision() {
     summary_ = SummaryLine(won ? "victory" : "gameover", killed_, battleFrame_ + 1);
 }
 
+namespace {
+// One finger's fields of a frame: the primary pointer's or the second finger's.
+struct Finger {
+    bool &held, &down, &up;
+    Vec2& pos;
+};
+Finger FingerOf(InputFrame& f, int finger) {
+    if (finger == 1) return {f.secondHeld, f.secondDown, f.secondUp, f.secondPosition};
+    return {f.pointerHeld, f.pointerDown, f.pointerUp, f.pointerPosition};
+}
+struct FingerSeen {
+    bool held, down, up;
+    Vec2 pos;
+};
+FingerSeen FingerOf(const InputFrame& f, int finger) {
+    if (finger == 1) return {f.secondHeld, f.secondDown, f.secondUp, f.secondPosition};
+    return {f.pointerHeld, f.pointerDown, f.pointerUp, f.pointerPosition};
+}
+}  // namespace
+
 void BattleDriver::Replay(InputFrame& frame) {
     frame = InputFrame{};
-    frame.pointerHeld = replayHeld_;
-    frame.pointerPosition = replayPos_;
     const auto& events = replay_->events;
     while (replayNext_ < events.size() && events[replayNext_].frame <= battleFrame_) {
         const ReplayFile::Event& e = events[replayNext_++];
+        const int i = e.finger == 1 ? 1 : 0;
+        Finger f = FingerOf(frame, i);
         switch (e.kind) {
             case ReplayFile::Event::Kind::down:
-                frame.pointerDown = true;
-                replayHeld_ = true;
-                replayPos_ = e.pos;
+                f.down = true;
+                replayHeld_[i] = true;
+                replayPos_[i] = e.pos;
                 break;
-            case ReplayFile::Event::Kind::move: replayPos_ = e.pos; break;
+            case ReplayFile::Event::Kind::move: replayPos_[i] = e.pos; break;
             case ReplayFile::Event::Kind::up:
-                frame.pointerUp = true;
-                replayHeld_ = false;
-                replayPos_ = e.pos;
+                f.up = true;
+                replayHeld_[i] = false;
+                replayPos_[i] = e.pos;
                 break;
             case ReplayFile::Event::Kind::key:
                 frame.keysDown[static_cast<size_t>(e.key)] = true;
@@ -110,34 +130,41 @@ void BattleDriver::Replay(InputFrame& frame) {
                 break;
         }
     }
-    frame.pointerHeld = replayHeld_;
-    frame.pointerPosition = replayPos_;
+    for (int i = 0; i < 2; ++i) {
+        Finger f = FingerOf(frame, i);
+        f.held = replayHeld_[i];
+        f.pos = replayPos_[i];
+    }
 }
 
 void BattleDriver::Record(const InputFrame& frame) {
     if (!record_.is_open()) return;
     using Kind = ReplayFile::Event::Kind;
-    const auto write = [&](Kind kind, Vec2 pos, Key key) {
+    const auto write = [&](Kind kind, Vec2 pos, Key key, int finger) {
         ReplayFile::Event e;
         e.frame = battleFrame_;
         e.kind = kind;
         e.pos = pos;
         e.key = key;
+        e.finger = finger;
         record_ << ReplayFile::EventLine(e);
     };
-    if (frame.pointerDown) {
-        write(Kind::down, frame.pointerPosition, Key::Unknown);
-        recordHeld_ = true;
-    } else if (recordHeld_ && frame.pointerHeld && !(frame.pointerPosition == recordPos_)) {
-        write(Kind::move, frame.pointerPosition, Key::Unknown);
+    for (int i = 0; i < 2; ++i) {
+        const FingerSeen f = FingerOf(frame, i);
+        if (f.down) {
+            write(Kind::down, f.pos, Key::Unknown, i);
+            recordHeld_[i] = true;
+        } else if (recordHeld_[i] && f.held && !(f.pos == recordPos_[i])) {
+            write(Kind::move, f.pos, Key::Unknown, i);
+        }
+        if (f.up) {
+            write(Kind::up, f.pos, Key::Unknown, i);
+            recordHeld_[i] = false;
+        }
+        recordPos_[i] = f.pos;
     }
-    if (frame.pointerUp) {
-        write(Kind::up, frame.pointerPosition, Key::Unknown);
-        recordHeld_ = false;
-    }
-    recordPos_ = frame.pointerPosition;
     for (size_t k = 1; k < static_cast<size_t>(Key::Count); ++k)
-        if (frame.keysDown[k]) write(Kind::key, {}, static_cast<Key>(k));
+        if (frame.keysDown[k]) write(Kind::key, {}, static_cast<Key>(k), 0);
 }
 
 bool BattleDriver::PollInput(InputFrame& frame) {

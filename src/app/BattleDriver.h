@@ -83,13 +83,15 @@ private:
     StressBattle* stress_ = nullptr;  // not owned
     std::optional<ReplayFile> replay_;
     size_t replayNext_ = 0;
-    bool replayHeld_ = false;
-    Vec2 replayPos_{};
+    // Per finger (0 the primary pointer, 1 a second finger): held and where, as replayed and as
+    // recorded.
+    bool replayHeld_[2] = {false, false};
+    Vec2 replayPos_[2]{};
     std::ofstream record_;
-    bool recordHeld_ = false;
+    bool recordHeld_[2] = {false, false};
+    Vec2 recordPos_[2]{};
     bool heldBefore_ = false;   // the pointer was held in the last frame the game saw
     Vec2 lastPointer_{};
-    Vec2 recordPos_{};
     bool started_ = false;
     bool decided_ = false;
     bool subscribed_ = false;
