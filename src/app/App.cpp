@@ -23,6 +23,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/ImageReader.h"
 #include "platform/Log.h"
 #include "platform/PlatformSystems.h"
 #include "platform/Random.h"
@@ -35,6 +36,7 @@
 #include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlImageReader.h"
 #include "progress/ContentLoader.h"
 
 #ifndef LB_VERSION
@@ -183,23 +185,33 @@ int App::Run() {
         Fail("unknown scene '" + opt_.scene + "'");
         return 2;
     }
-    if (const int rc = StartBackend()) return rc;
-    Backend* engineBackend = backend_.get();
-    if (battle()) {
-        driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
-        if (opt_.autoplay) driver_->UseBot();
-        if (replay_) driver_->UseReplay(*replay_);
-        engineBackend = driver_.get();
+    // The first scene is built before the window opens, so that its pictures are read while it
+    // does; its objects wake once the backend is in place.
+    if (!opt_.headless) {
+        images_ = std::make_unique<SdlImageReader>();
+        ImageReader::Install(images_.get());
     }
-    Engine::Get().SetBackend(engineBackend);
     PlatformSystems::Install();
     RenderSystem::Get();
-    switch (ChosenServices(opt_.headless)) {
-        case ServiceChoice::Desktop: InstallDesktopServices(); break;
-        case ServiceChoice::Scripted: ScriptedServices::Install(); break;
-        case ServiceChoice::None: break;
+    {
+        Engine::BuildScope wakeWithTheWindow;
+        Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
+        if (const int rc = StartBackend()) return rc;
+        Backend* engineBackend = backend_.get();
+        if (battle()) {
+            driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
+            if (opt_.autoplay) driver_->UseBot();
+            if (replay_) driver_->UseReplay(*replay_);
+            engineBackend = driver_.get();
+        }
+        if (hooks_.wrapBackend) engineBackend = hooks_.wrapBackend(*engineBackend);
+        Engine::Get().SetBackend(engineBackend);
+        switch (ChosenServices(opt_.headless)) {
+            case ServiceChoice::Desktop: InstallDesktopServices(); break;
+            case ServiceChoice::Scripted: ScriptedServices::Install(); break;
+            case ServiceChoice::None: break;
+        }
     }
-    Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     const int rc = Loop();
     Settings::Flush();
     return rc;
@@ -280,6 +292,7 @@ int App::Loop() {
             ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
         if (!Engine::Get().RunFrame()) break;
         ++frame;
+        if (hooks_.afterFrame && !hooks_.afterFrame(frame)) break;
         // After the first scene's first frame (its managers have started), go where asked.
         if (!sceneRequested) {
             sceneRequested = true;
@@ -326,8 +339,12 @@ int App::Loop() {
 }
 
 void App::ShutDown() {
-    // Objects first (their textures and sounds), then the devices, then the window.
+    // Objects first (their textures and sounds), then the reader, the devices, then the window.
     Engine::Get().Reset();
+    if (images_) {
+        ImageReader::Install(nullptr);
+        images_.reset();
+    }
     RemovePlatformServices();
     ScriptedServices::Remove();
     Engine::Get().SetBackend(nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 // The game's start-up and frame loop: storage (data folder, settings, log), the random seed, the
-// asset folder, the backend (SDL window, off-screen SDL for --screenshot, or headless), the
-// scenes and the first scene, then frames until the player quits or --frames runs out.
+// asset folder, the scenes, the first scene's build while the backend (SDL window, off-screen SDL
+// for --screenshot, or headless) opens, then frames until the player quits or --frames runs out.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ class Backend;
 class AudioDevice;
 class BattleDriver;
 class ReplayFile;
+class SdlImageReader;
 
 class App {
 public:
@@ -31,6 +33,15 @@ public:
     static constexpr const char* kStartScene = "Start";
     // Registers every scene the game knows (builders come with the features).
     static void RegisterScenes();
+
+    // For benchmarks and tools that drive the real game: a backend that stands between the
+    // engine and the real one (scripted input, its own clock), and a call after every frame,
+    // before the game acts on that frame's end, that answers false to end the run.
+    struct Hooks {
+        std::function<Backend*(Backend& real)> wrapBackend;
+        std::function<bool(int frame)> afterFrame;
+    };
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // Runs the whole game and answers the process exit status.
     int Run();
@@ -57,7 +68,9 @@ private:
     std::unique_ptr<ReplayFile> replay_;
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SdlImageReader> images_;  // reads atlas pages ahead (not headless)
     bool screenshotWritten_ = false;
+    Hooks hooks_;
 };
 
 }  // namespace lb

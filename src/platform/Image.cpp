@@ -42,7 +42,8 @@ void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     q.corners = {m.Apply({r.x, top}), m.Apply({right, top}), m.Apply({right, r.y}), m.Apply({r.x, r.y})};
     q.color = c;
     if (sprite) {
-        q.texture = sprite->texture();
+        q.texture = showsWhenLoaded ? sprite->textureIfLoaded() : sprite->texture();
+        if (!q.texture && showsWhenLoaded && sprite->page()) return;
         q.source = {sprite->rect.x, sprite->rect.y, sprite->rect.w * f, sprite->rect.h};
         q.name = sprite->name;
     } else {

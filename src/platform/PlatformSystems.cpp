@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneAssets.h"
 
 namespace lb {
 
@@ -15,6 +16,7 @@ void PlatformSystems::Install() {
     e.AddSystem(&Physics2D::Get());
     e.AddSystem(&AudioFocus::Get());
     e.AddSystem(&MainThreadQueue::Get());
+    SceneAssets::Get();  // joins by itself
 }
 
 }  // namespace lb

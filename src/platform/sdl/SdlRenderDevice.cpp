@@ -10,6 +10,7 @@
 
 #include "platform/Font.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlImageReader.h"
 
 namespace lb {
 
@@ -46,7 +47,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -80,13 +81,24 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* t) {
     if (!t) return 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = t;
+    Held held{t, 0, 0};
+    SDL_QueryTexture(t, nullptr, nullptr, &held.w, &held.h);
+    textureBytes_ += static_cast<size_t>(held.w) * static_cast<size_t>(held.h) * 4;
+    textures_[id] = held;
     return id;
 }
 
 TextureId SdlRenderDevice::LoadTexture(const std::string& file) {
-    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
-    if (!t) Log::Debug("cannot load texture " + file + ": " + IMG_GetError());
+    // Read ahead by the reader when it was asked for; the pixels go as soon as they are uploaded.
+    SdlImageReader* reader = SdlImageReader::Installed();
+    SDL_Surface* s = reader ? reader->Take(file) : IMG_Load(file.c_str());
+    if (!s) {
+        if (!reader) Log::Debug("cannot load texture " + file + ": " + IMG_GetError());
+        return 0;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) Log::Debug("cannot make a texture of " + file + ": " + SDL_GetError());
     return Adopt(t);
 }
 
@@ -103,15 +115,21 @@ TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
 void SdlRenderDevice::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
+    textureBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
     textures_.erase(it);
 }
 
 TextureSize SdlRenderDevice::textureSize(TextureId id) const {
     auto it = textures_.find(id);
-    TextureSize s;
-    if (it != textures_.end()) SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
-    return s;
+    return it == textures_.end() ? TextureSize{} : TextureSize{it->second.w, it->second.h};
+}
+
+TextureSize SdlRenderDevice::largestTexture() const {
+    TextureSize largest;
+    for (const auto& [id, t] : textures_)
+        if (static_cast<long>(t.w) * t.h > static_cast<long>(largest.w) * largest.h) largest = {t.w, t.h};
+    return largest;
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -145,9 +163,8 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
     if (q.texture) {
         auto it = textures_.find(q.texture);
         if (it != textures_.end()) {
-            tex = it->second;
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            tex = it->second.texture;
+            const int tw = it->second.w, th = it->second.h;
             if (q.source.w > 0 && q.source.h > 0 && tw > 0 && th > 0) {
                 u0 = q.source.x / tw;
                 v0 = q.source.y / th;

@@ -29,6 +29,8 @@ public:
     TextureId CreateTexture(int w, int h, const uint8_t* rgba) override;
     void DestroyTexture(TextureId id) override;
     TextureSize textureSize(TextureId id) const override;
+    size_t textureBytes() const override { return textureBytes_; }
+    TextureSize largestTexture() const override;
     void SetClip(const PixelRect* r) override;
     void Clear(const PixelRect& r, Color c) override;
     void DrawQuad(const QuadDraw& q) override;
@@ -48,11 +50,16 @@ private:
     };
     TTF_Font* FontAt(const Font& font, int px);
     TextureId Adopt(SDL_Texture* t);
+    struct Held {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
     void EvictTexts();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, Held> textures_;
+    size_t textureBytes_ = 0;
     TextureId nextId_ = 1;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
     std::unordered_map<uint64_t, TextEntry> texts_;        // hash of the request

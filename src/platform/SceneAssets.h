@@ -1,0 +1,156 @@
+#pragma once
+// What each scene uses, loaded for it and released after it: the texture pages of the atlases and
+// the samples of the sound effects, each a Resident.
+//
+// A resident is noted when something resolves it (a sprite looked up by name: scene and template
+// builders do that), draws it or plays it. A note goes to the current scene's visit, or to the
+// long-lived set while a PersistentScope is open (the managers and popups that live for the
+// run), or to a Hold while its scope is open (an overlay that comes and goes).
+//
+// The scene's life, frame by frame:
+//   - its build: notes collect; when the builder is done, what the scene remembers from earlier
+//     visits is loaded (the sounds it played), whatever neither this visit, the long-lived set
+//     nor a hold has noted is released, and what they noted starts reading in the background
+//     (a texture's file decoded off the main thread, where the backend can);
+//   - its first frame, behind the loading cover: before anything is drawn, everything the scene
+//     itself has noted so far (its build, its Start callbacks) is loaded, waiting for its
+//     reading; what only the long-lived set or a hold noted keeps coming in the background;
+//   - later frames: one read-ahead resident a frame whose reading has finished is made ready,
+//     so the rest comes in without a stall. A resident still missing when it is drawn or played
+//     loads there and then: a "late load", logged and counted, which the scene should not need.
+// Between the builds of two scenes nothing is released, so a page both use stays in.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace lb {
+
+class SceneAssets;
+
+class Resident {
+public:
+    Resident() = default;
+    virtual ~Resident();
+    Resident(const Resident&) = delete;
+    Resident& operator=(const Resident&) = delete;
+
+    // Records a use in the current visit (cheap once noted there): a builder resolved it.
+    void Note();
+    // Records a use and makes sure it is in: it is being drawn or played now.
+    void Need();
+    // Records a use and asks for it to be read, without waiting: it arrives a few frames later.
+    void Want();
+
+    virtual bool loaded() const = 0;
+    virtual size_t bytes() const = 0;           // memory it holds while loaded
+    virtual std::string label() const = 0;      // for reports and the log
+    virtual const char* category() const = 0;   // "texture", "sound"
+
+protected:
+    // Takes part in the scenes' bookkeeping from now on (call once, from the owner).
+    void Enroll();
+    // Starts reading in the background; a later Load then only finishes the work.
+    virtual void StartReading() {}
+    // Whether Load would not wait for a reading still under way.
+    virtual bool ReadingDone() const { return true; }
+    // Drops a background reading that is not wanted any more.
+    virtual void CancelReading() {}
+    // Makes it ready now, waiting for its reading if need be.
+    virtual void Load() = 0;
+    // Gives its memory back; a later use loads it again.
+    virtual void Release() = 0;
+    // False while it may not go yet (a sound still playing); it is let go at a later scene end.
+    virtual bool releasable() const { return true; }
+    // True for what a scene uses the same way on every visit (the sounds it plays): a scene
+    // remembers these and loads them while it is built on its next visits.
+    virtual bool remembersScenes() const { return false; }
+
+private:
+    friend class SceneAssets;
+    bool enrolled_ = false;
+    bool persistent_ = false;  // noted inside a PersistentScope: kept for the whole run
+    int holds_ = 0;            // Holds that noted it
+    bool reading_ = false;     // StartReading was called and neither Load nor a cancel since
+    uint64_t visit_ = 0;       // the scene visit that last noted it
+};
+
+class SceneAssets : public EngineSystem {
+public:
+    static SceneAssets& Get();
+
+    // Notes go to the long-lived set while one is open (nested scopes are fine).
+    class PersistentScope {
+    public:
+        PersistentScope();
+        ~PersistentScope();
+        PersistentScope(const PersistentScope&) = delete;
+        PersistentScope& operator=(const PersistentScope&) = delete;
+    };
+
+    // Keeps what was noted inside its scopes for as long as it lives, in whatever scene.
+    class Hold {
+    public:
+        Hold() = default;
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        // Loads what it holds whose reading has finished; true once all of it is in (something
+        // that appears in the middle of a scene shows then, instead of stalling a frame on it).
+        bool TryLoad();
+        class Scope {
+        public:
+            explicit Scope(Hold& hold);
+            ~Scope();
+            Scope(const Scope&) = delete;
+            Scope& operator=(const Scope&) = delete;
+
+        private:
+            Hold* previous_;
+        };
+
+    private:
+        friend class SceneAssets;
+        std::vector<Resident*> held_;
+    };
+
+    // ---- figures, for benchmarks and tests --------------------------------------------------------
+    const std::vector<Resident*>& residents() const { return residents_; }
+    size_t loadedBytes(const char* kind) const;
+    // Loads that happened after a scene's first frame, since the start.
+    int lateLoads(const char* kind) const;
+    uint64_t visit() const { return visit_; }
+
+    // ---- EngineSystem --------------------------------------------------------------------------
+    void OnSceneUnloaded() override;  // a new visit begins: its build notes from here on
+    void OnSceneLoaded() override;    // releases what the new scene does not keep, reads ahead
+    void OnBeforeRender() override;   // the first frame: the scene's own; later: one read-ahead
+
+private:
+    friend class Resident;
+    SceneAssets();
+    ~SceneAssets() override;
+
+    void Enroll(Resident& r);
+    void Leave(Resident& r);
+    void Record(Resident& r);       // a note
+    void LoadNow(Resident& r);      // Need() of one that is not in
+    void Drop(Resident& r);         // a Hold let go of it
+    bool Kept(const Resident& r) const;
+    void StartReading(Resident& r);
+
+    std::vector<Resident*> residents_;
+    std::vector<Resident*> reading_;   // read ahead, not loaded yet, in the order asked
+    std::unordered_map<std::string, std::vector<Resident*>> remembered_;  // by scene name
+    uint64_t visit_ = 1;
+    bool building_ = false;            // between a scene's unload and the end of its build
+    uint64_t firstFrame_ = 0;          // frame number of the current scene's first frame
+    int persistentDepth_ = 0;
+    Hold* hold_ = nullptr;             // the innermost open hold scope
+    int lateTextures_ = 0, lateSounds_ = 0;
+};
+
+}  // namespace lb
