@@ -20,6 +20,7 @@
 #include "platform/GameObject.h"
 #include "platform/ScreenCapture.h"
 #include "platform/UiRect.h"
+#include "platform/sdl/SdlRenderDevice.h"
 #include "progress/TheDataManager.h"
 #include "screens/ButtonLevel.h"
 #include "screens/CheckIn.h"
@@ -32,7 +33,7 @@ namespace lb::loadbench {
 
 namespace {
 
-constexpr double kSlowFrameMs = 50;
+constexpr double kSlowFrameMs = 30;  // frames this long are listed (the goal is 50)
 
 long long MonotonicNs() {
     timespec ts{};
@@ -62,6 +63,7 @@ public:
         std::string scene;
         double loadMs = 0, firstMs = 0, longestMs = 0;
         int frames = 0, slow = 0;
+        int textsInAFrame = 0;  // most text images made in one frame once shown
     };
 
     // Starts the clock: the next frame's time counts from here.
@@ -85,13 +87,17 @@ public:
             return ms;
         }
         Visit& v = visits_.back();
+        const int texts = TextImages();
+        const int newTexts = texts - texts_;
+        if (v.frames > 0) v.textsInAFrame = std::max(v.textsInAFrame, newTexts);
+        texts_ = texts;
         if (v.frames++ == 0) {
             v.firstMs = ms;
         } else {
             v.longestMs = std::max(v.longestMs, ms);
             if (ms > kSlowFrameMs) {
                 ++v.slow;
-                std::printf("slow-frame %s %d %.1f\n", scene.c_str(), v.frames, ms);
+                std::printf("slow-frame %s %d %.1f ms, %d new text images\n", scene.c_str(), v.frames, ms, newTexts);
             }
         }
         return ms;
@@ -101,12 +107,20 @@ public:
 
     void Print() const {
         for (const Visit& v : visits_)
-            std::printf("scene %s load %.1f first %.1f longest %.1f frames %d slow %d\n", v.scene.c_str(), v.loadMs,
-                        v.firstMs, v.longestMs, v.frames, v.slow);
+            std::printf("scene %s load %.1f first %.1f longest %.1f frames %d slow %d texts %d\n", v.scene.c_str(),
+                        v.loadMs, v.firstMs, v.longestMs, v.frames, v.slow, v.textsInAFrame);
     }
 
 private:
+    // Text images the SDL device holds (it makes one per distinct text and size).
+    static int TextImages() {
+        Backend* b = Engine::Get().backend();
+        auto* dev = b ? dynamic_cast<SdlRenderDevice*>(b->renderDevice()) : nullptr;
+        return dev ? static_cast<int>(dev->cachedTexts()) : 0;
+    }
+
     std::vector<Visit> visits_;
+    int texts_ = 0;
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
 };

@@ -109,7 +109,7 @@ void Goal(const std::string& what, double value, double goal, const char* unit) 
 struct SceneVisit {
     std::string scene;
     double load = 0, first = 0, longest = 0;
-    int frames = 0, slow = 0;
+    int frames = 0, slow = 0, texts = 0;
 };
 
 std::vector<SceneVisit> Visits(const std::string& out) {
@@ -117,8 +117,8 @@ std::vector<SceneVisit> Visits(const std::string& out) {
     for (const std::string& line : Lines(out, "scene")) {
         SceneVisit s;
         char name[64] = {};
-        if (std::sscanf(line.c_str(), "%63s load %lf first %lf longest %lf frames %d slow %d", name, &s.load, &s.first,
-                        &s.longest, &s.frames, &s.slow) == 6) {
+        if (std::sscanf(line.c_str(), "%63s load %lf first %lf longest %lf frames %d slow %d texts %d", name, &s.load,
+                        &s.first, &s.longest, &s.frames, &s.slow, &s.texts) == 7) {
             s.scene = name;
             v.push_back(s);
         }
@@ -169,7 +169,7 @@ int RunAll() {
     for (const std::string& line : Lines(battleOut, "textures")) std::printf("  textures %s\n", line.c_str());
 
     // ---- the tour ----
-    std::map<std::string, std::vector<double>> longest, first, load;
+    std::map<std::string, std::vector<double>> longest, first, load, texts;
     std::vector<double> worst;
     std::string tourOut;
     for (int i = 0; i < kRepeats; ++i) {
@@ -179,16 +179,17 @@ int RunAll() {
             longest[v.scene].push_back(v.longest);
             first[v.scene].push_back(v.first);
             load[v.scene].push_back(v.load);
+            texts[v.scene].push_back(v.texts);
             w = std::max(w, v.longest);
         }
         worst.push_back(w);
         tourOut = r.out;
     }
     std::printf("  tour title -> level selection -> armory -> battle (ms: frame that builds the scene, its first "
-                "frame, longest frame once shown)\n");
+                "frame, longest frame once shown; most text images made in one frame)\n");
     for (const char* scene : {"Menu", "LevelSelection", "Weapon", "Gameplay"})
-        std::printf("    %-16s load %7.1f  first %7.1f  longest %7.1f\n", scene, Median(load[scene]),
-                    Median(first[scene]), Median(longest[scene]));
+        std::printf("    %-16s load %7.1f  first %7.1f  longest %7.1f  texts %3.0f\n", scene, Median(load[scene]),
+                    Median(first[scene]), Median(longest[scene]), Median(texts[scene]));
     Goal("longest frame once a scene is shown (tour)", Median(worst), 50, "ms");
     for (const std::string& line : Lines(tourOut, "textures")) std::printf("  textures %s\n", line.c_str());
     fs::remove_all(dir);
