@@ -170,23 +170,25 @@ void SceneAssets::OnSceneLoaded() {
     if (auto it = remembered_.find(Engine::Get().sceneName()); it != remembered_.end())
         for (Resident* r : it->second)
             if (!r->loaded()) r->Load();
-    // Then the reading: the scene's own first, then what lives for the run.
-    for (const bool own : {true, false})
-        for (Resident* r : residents_)
-            if (Kept(*r) && (r->visit_ == visit_) == own && !r->loaded()) StartReading(*r);
+    // Then the reading of the scene's own; what lives for the run follows after its first frame.
+    for (Resident* r : residents_)
+        if (r->visit_ == visit_ && !r->loaded()) StartReading(*r);
 }
 
 void SceneAssets::OnBeforeRender() {
-    if (Time::frameCount() == firstFrame_) {
+    const uint64_t frame = Time::frameCount();
+    if (frame < firstFrame_) return;
+    if (frame == firstFrame_) {
         for (Resident* r : residents_)
             if (r->visit_ == visit_ && !r->loaded()) {
-                r->Load();
-                r->reading_ = false;
+                StartReading(*r);  // noted by a Start callback just now
+                r->FinishReading();
             }
-        std::erase_if(reading_, [](const Resident* r) { return !r->reading_; });
         return;
     }
-    if (Time::frameCount() < firstFrame_) return;
+    if (frame == firstFrame_ + 1)
+        for (Resident* r : residents_)
+            if (Kept(*r) && !r->loaded()) StartReading(*r);
     for (auto it = reading_.begin(); it != reading_.end(); ++it) {
         Resident* r = *it;
         if (!r->ReadingDone()) continue;

@@ -10,14 +10,15 @@
 // The scene's life, frame by frame:
 //   - its build: notes collect; when the builder is done, what the scene remembers from earlier
 //     visits is loaded (the sounds it played), whatever neither this visit, the long-lived set
-//     nor a hold has noted is released, and what they noted starts reading in the background
-//     (a texture's file decoded off the main thread, where the backend can);
-//   - its first frame, behind the loading cover: before anything is drawn, everything the scene
-//     itself has noted so far (its build, its Start callbacks) is loaded, waiting for its
-//     reading; what only the long-lived set or a hold noted keeps coming in the background;
-//   - later frames: one read-ahead resident a frame whose reading has finished is made ready,
-//     so the rest comes in without a stall. A resident still missing when it is drawn or played
-//     loads there and then: a "late load", logged and counted, which the scene should not need.
+//     nor a hold has noted is released, and what the scene noted starts reading in the
+//     background (a texture's file decoded off the main thread, where the backend can);
+//   - its first frame, behind the loading cover: before anything is drawn, the reading of
+//     everything the scene itself has noted so far (its build, its Start callbacks) is finished;
+//     what the frame draws is then loaded (a texture uploaded), the rest waits its turn;
+//   - later frames: what only the long-lived set or a hold noted starts reading, and one
+//     resident a frame whose reading has finished is made ready, so everything comes in without
+//     a stall. A resident still missing when it is drawn or played loads there and then: a
+//     "late load", logged and counted, which the scene should not need.
 // Between the builds of two scenes nothing is released, so a page both use stays in.
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,8 @@ protected:
     virtual bool ReadingDone() const { return true; }
     // Drops a background reading that is not wanted any more.
     virtual void CancelReading() {}
+    // Returns once its background reading has finished, so that Load only finishes the work.
+    virtual void FinishReading() {}
     // Makes it ready now, waiting for its reading if need be.
     virtual void Load() = 0;
     // Gives its memory back; a later use loads it again.

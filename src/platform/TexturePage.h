@@ -39,6 +39,7 @@ protected:
     void StartReading() override;
     bool ReadingDone() const override;
     void CancelReading() override;
+    void FinishReading() override;
     void Load() override;
     void Release() override;
 

@@ -80,6 +80,28 @@ void SdlImageReader::Forget(const std::string& file) {
     }
 }
 
+void SdlImageReader::Finish(const std::string& file) {
+    std::unique_lock lock(mutex_);
+    auto it = jobs_.find(file);
+    if (it == jobs_.end()) return;
+    if (it->second.state == State::Queued) {
+        // Still waiting its turn: read it here rather than behind the others.
+        queue_.erase(std::remove(queue_.begin(), queue_.end(), file), queue_.end());
+        it->second.state = State::Reading;
+        lock.unlock();
+        std::string error;
+        SDL_Surface* s = Read(file, error);
+        lock.lock();
+        Job& job = jobs_.at(file);
+        job.surface = s;
+        job.error = std::move(error);
+        job.state = State::Done;
+        return;
+    }
+    it->second.forgotten = false;
+    done_.wait(lock, [&] { return jobs_.at(file).state == State::Done; });
+}
+
 SDL_Surface* SdlImageReader::Take(const std::string& file) {
     {
         std::unique_lock lock(mutex_);
@@ -106,6 +128,8 @@ SDL_Surface* SdlImageReader::Take(const std::string& file) {
 }
 
 void SdlImageReader::Work() {
+    // Reading ahead gives way to the frame (and to the window opening at start-up).
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });

@@ -29,6 +29,7 @@ public:
     void Prefetch(const std::string& file) override;
     bool Ready(const std::string& file) const override;
     void Forget(const std::string& file) override;
+    void Finish(const std::string& file) override;
 
     // The decoded picture of `file` (nullptr when it cannot be read), from a reading asked for
     // earlier or read now. The caller owns it and frees it with SDL_FreeSurface.
