@@ -128,8 +128,6 @@ SDL_Surface* SdlImageReader::Take(const std::string& file) {
 }
 
 void SdlImageReader::Work() {
-    // Reading ahead gives way to the frame (and to the window opening at start-up).
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
