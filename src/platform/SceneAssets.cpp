@@ -28,14 +28,16 @@ void Resident::Enroll() {
     SceneAssets::Get().Enroll(*this);
 }
 
-void Resident::Note() {
+void Resident::Note() { Use(false); }
+
+void Resident::Use(bool drawn) {
     if (!enrolled_) return;
     SceneAssets& s = SceneAssets::Get();
-    if (visit_ != s.visit_ || s.persistentDepth_ > 0 || s.hold_) s.Record(*this);
+    if (visit_ != s.visit_ || s.persistentDepth_ > 0 || s.hold_) s.Record(*this, drawn);
 }
 
 void Resident::Need() {
-    Note();
+    Use(true);
     if (loaded()) return;
     if (enrolled_)
         SceneAssets::Get().LoadNow(*this);
@@ -44,7 +46,7 @@ void Resident::Need() {
 }
 
 void Resident::Want() {
-    Note();
+    Use(true);
     if (!enrolled_) return;
     SceneAssets& s = SceneAssets::Get();
     if (!loaded() && !s.building_) s.StartReading(*this);
@@ -102,10 +104,13 @@ void SceneAssets::Leave(Resident& r) {
     for (Hold* h : LiveHolds()) std::erase(h->held_, &r);
 }
 
-void SceneAssets::Record(Resident& r) {
-    r.visit_ = visit_;
+void SceneAssets::Record(Resident& r, bool drawn) {
+    const bool scoped = persistentDepth_ > 0 || hold_;
+    // Inside a scope it is the long-lived set's or the hold's, not the scene's; and drawing what
+    // a hold keeps (an advert's picture) does not make it the scene's either.
+    if (!scoped && !(drawn && r.holds_ > 0)) r.visit_ = visit_;
     if (persistentDepth_ > 0) r.persistent_ = true;
-    if (r.remembersScenes() && persistentDepth_ == 0 && !hold_) {
+    if (r.remembersScenes() && !scoped) {
         std::vector<Resident*>& list = remembered_[Engine::Get().sceneName()];
         if (std::find(list.begin(), list.end(), &r) == list.end()) list.push_back(&r);
     }

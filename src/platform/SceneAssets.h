@@ -74,6 +74,7 @@ protected:
 
 private:
     friend class SceneAssets;
+    void Use(bool drawn);
     bool enrolled_ = false;
     bool persistent_ = false;  // noted inside a PersistentScope: kept for the whole run
     int holds_ = 0;            // Holds that noted it
@@ -139,7 +140,7 @@ private:
 
     void Enroll(Resident& r);
     void Leave(Resident& r);
-    void Record(Resident& r);       // a note
+    void Record(Resident& r, bool drawn);  // a note
     void LoadNow(Resident& r);      // Need() of one that is not in
     void Drop(Resident& r);         // a Hold let go of it
     bool Kept(const Resident& r) const;
