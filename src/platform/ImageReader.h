@@ -16,9 +16,6 @@ public:
     virtual bool Ready(const std::string& file) const = 0;
     // Drops the reading of `file` and its pixels, if any.
     virtual void Forget(const std::string& file) = 0;
-    // Returns once `file` has been read, reading it here if it still waits its turn (a file not
-    // asked for is left alone).
-    virtual void Finish(const std::string& file) = 0;
 
     static ImageReader* Current() { return current_; }
     static void Install(ImageReader* reader) { current_ = reader; }

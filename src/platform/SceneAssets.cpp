@@ -184,11 +184,13 @@ void SceneAssets::OnBeforeRender() {
     const uint64_t frame = Time::frameCount();
     if (frame < firstFrame_) return;
     if (frame == firstFrame_) {
+        // The scene's own, read in turn as they are taken; what lives for the run comes after.
         for (Resident* r : residents_)
-            if (r->visit_ == visit_ && !r->loaded()) {
-                StartReading(*r);  // noted by a Start callback just now
-                r->FinishReading();
+            if (r->visit_ == visit_ && !r->persistent_ && !r->loaded()) {
+                r->Load();
+                r->reading_ = false;
             }
+        std::erase_if(reading_, [](const Resident* r) { return !r->reading_; });
         return;
     }
     if (frame == firstFrame_ + 1)

@@ -12,9 +12,9 @@
 //     visits is loaded (the sounds it played), whatever neither this visit, the long-lived set
 //     nor a hold has noted is released, and what the scene noted starts reading in the
 //     background (a texture's file decoded off the main thread, where the backend can);
-//   - its first frame, behind the loading cover: before anything is drawn, the reading of
-//     everything the scene itself has noted so far (its build, its Start callbacks) is finished;
-//     what the frame draws is then loaded (a texture uploaded), the rest waits its turn;
+//   - its first frame, behind the loading cover: before anything is drawn, everything the scene
+//     itself has noted so far (its build, its Start callbacks) is loaded, each as soon as its
+//     reading is done; what is the long-lived set's too is loaded only if the frame draws it;
 //   - later frames: what only the long-lived set or a hold noted starts reading, and one
 //     resident a frame whose reading has finished is made ready, so everything comes in without
 //     a stall. A resident still missing when it is drawn or played loads there and then: a
@@ -60,8 +60,6 @@ protected:
     virtual bool ReadingDone() const { return true; }
     // Drops a background reading that is not wanted any more.
     virtual void CancelReading() {}
-    // Returns once its background reading has finished, so that Load only finishes the work.
-    virtual void FinishReading() {}
     // Makes it ready now, waiting for its reading if need be.
     virtual void Load() = 0;
     // Gives its memory back; a later use loads it again.

@@ -37,10 +37,6 @@ void TexturePage::CancelReading() {
     if (ImageReader* reader = ImageReader::Current()) reader->Forget(file_);
 }
 
-void TexturePage::FinishReading() {
-    if (ImageReader* reader = ImageReader::Current()) reader->Finish(file_);
-}
-
 void TexturePage::Load() {
     RenderDevice* dev = CurrentDevice();
     if (!dev || device_ == dev) return;

@@ -39,7 +39,6 @@ protected:
     void StartReading() override;
     bool ReadingDone() const override;
     void CancelReading() override;
-    void FinishReading() override;
     void Load() override;
     void Release() override;
 

@@ -53,11 +53,13 @@ TEST_F(ImageReaderTest, PicturesAskedForAreReadAheadAndTakenOnce) {
         files.push_back(Picture(name.append(".png"), 10 + i, 8));
     }
     for (const std::string& f : files) reader.Prefetch(f);
-    for (const std::string& f : files) reader.Finish(f);  // read by a thread, or here if still waiting
-    for (size_t i = 0; i < files.size(); ++i) {
-        EXPECT_TRUE(reader.Ready(files[i]));
-        EXPECT_EQ(Width(reader.Take(files[i])), 10 + static_cast<int>(i));
-    }
+    // The first ones are read ahead; a few at a time, so the rest wait their turn.
+    for (int i = 0; i < 200 && !reader.Ready(files[0]); ++i) SDL_Delay(5);
+    EXPECT_TRUE(reader.Ready(files[0]));
+    SDL_Delay(50);
+    EXPECT_FALSE(reader.Ready(files[5]));
+    // Taken in turn: read by a thread, or here when still waiting.
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(Width(reader.Take(files[i])), 10 + static_cast<int>(i));
     // Taken is gone from the reader: a second take reads the file again.
     EXPECT_EQ(Width(reader.Take(files[0])), 10);
 }

@@ -95,16 +95,20 @@ TEST_F(SceneAssetsTest, ASceneHoldsWhatItUsesAndTheNextOneGivesBackTheRest) {
     EXPECT_EQ(Held(), Labels{});
 }
 
-TEST_F(SceneAssetsTest, TheFirstFrameLoadsWhatItDrawsAndTheRestComesInAPageAFrame) {
+TEST_F(SceneAssetsTest, TheFirstFrameLoadsWhatTheSceneNotedAndTheLongLivedPagesComeAfter) {
     const int late = Late();
-    Open("Mixed");
-    EXPECT_TRUE(device.loadedFiles.empty());  // the build only notes them
+    Engine::RegisterScene("Shared", [] {
+        Resources::Load<Sprite>("art/base");  // the scene's own...
+        SceneAssets::PersistentScope persistent;
+        Resources::Load<Sprite>("art/two");  // ...and one for the whole run, which it does not draw
+    });
+    Open("Shared");
+    Open("Mixed");  // draws base, resolves one and two
+    EXPECT_TRUE(device.loadedFiles.empty());  // the builds only note them
     Frames(1);
-    EXPECT_EQ(Held(), Labels{"art"});
+    EXPECT_EQ(Held(), (Labels{"art", "art.a"}));  // all the scene's own, drawn or not
     Frames(1);
-    EXPECT_EQ(Held().size(), 2u);
-    Frames(1);
-    EXPECT_EQ(Held(), (Labels{"art", "art.a", "art.b"}));
+    EXPECT_EQ(Held(), (Labels{"art", "art.a", "art.b"}));  // then the long-lived one
     EXPECT_EQ(Late(), late);
 }
 

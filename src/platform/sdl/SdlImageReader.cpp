@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Log.h"
 
@@ -18,6 +21,11 @@ constexpr bool kThreads = true;
 SdlImageReader::SdlImageReader(int threads) {
     // The PNG loader must be set up before threads use it.
     IMG_Init(IMG_INIT_PNG);
+#if defined(__GLIBC__)
+    // A picture's pixels (megabytes) are given straight back to the system once uploaded, not
+    // kept in the reading thread's heap: glibc would otherwise raise its threshold for that.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (!kThreads) return;
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -76,30 +84,9 @@ void SdlImageReader::Forget(const std::string& file) {
         case State::Done:
             if (it->second.surface) SDL_FreeSurface(it->second.surface);
             jobs_.erase(it);
+            wake_.notify_one();
             break;
     }
-}
-
-void SdlImageReader::Finish(const std::string& file) {
-    std::unique_lock lock(mutex_);
-    auto it = jobs_.find(file);
-    if (it == jobs_.end()) return;
-    if (it->second.state == State::Queued) {
-        // Still waiting its turn: read it here rather than behind the others.
-        queue_.erase(std::remove(queue_.begin(), queue_.end(), file), queue_.end());
-        it->second.state = State::Reading;
-        lock.unlock();
-        std::string error;
-        SDL_Surface* s = Read(file, error);
-        lock.lock();
-        Job& job = jobs_.at(file);
-        job.surface = s;
-        job.error = std::move(error);
-        job.state = State::Done;
-        return;
-    }
-    it->second.forgotten = false;
-    done_.wait(lock, [&] { return jobs_.at(file).state == State::Done; });
 }
 
 SDL_Surface* SdlImageReader::Take(const std::string& file) {
@@ -117,6 +104,7 @@ SDL_Surface* SdlImageReader::Take(const std::string& file) {
             SDL_Surface* s = done->second.surface;
             const std::string error = std::move(done->second.error);
             jobs_.erase(done);
+            wake_.notify_one();
             if (!s) Log::Debug("cannot read picture " + file + ": " + error);
             return s;
         }
@@ -127,10 +115,18 @@ SDL_Surface* SdlImageReader::Take(const std::string& file) {
     return s;
 }
 
+int SdlImageReader::InHand() const {
+    int n = 0;
+    for (const auto& [file, job] : jobs_)
+        if (job.state != State::Queued) ++n;
+    return n;
+}
+
 void SdlImageReader::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        // Only a few pictures are read ahead of their upload, so their pixels never pile up.
+        wake_.wait(lock, [this] { return stop_ || (!queue_.empty() && InHand() < kAhead); });
         if (stop_) return;
         const std::string file = std::move(queue_.front());
         queue_.pop_front();
@@ -143,6 +139,7 @@ void SdlImageReader::Work() {
         if (job.forgotten) {
             if (s) SDL_FreeSurface(s);
             jobs_.erase(file);
+            wake_.notify_one();
         } else {
             job.surface = s;
             job.error = std::move(error);

@@ -1,7 +1,9 @@
 #pragma once
 // The SDL backend's ImageReader: a few threads that read and decode PNG files (SDL2_image) into
-// surfaces, first asked first done, so the main thread only uploads them. Taking a file that is
-// still waiting its turn reads it on the spot instead; one being read is waited for.
+// surfaces, first asked first done, so the main thread only uploads them. At most kAhead pictures
+// are read and waiting at a time, so the pixels of a whole scene never sit in memory beside its
+// textures. Taking a file that is still waiting its turn reads it on the spot instead; one being
+// read is waited for.
 //
 // Create it on the main thread (it initialises SDL2_image's PNG support) and destroy it before
 // SDL2_image is shut down. Without threads (a browser build without them) it reads in Take.
@@ -21,6 +23,7 @@ namespace lb {
 
 class SdlImageReader : public ImageReader {
 public:
+    static constexpr int kAhead = 3;  // pictures read (or being read) and not yet taken, at most
     explicit SdlImageReader(int threads = 2);
     ~SdlImageReader() override;
     SdlImageReader(const SdlImageReader&) = delete;
@@ -29,7 +32,6 @@ public:
     void Prefetch(const std::string& file) override;
     bool Ready(const std::string& file) const override;
     void Forget(const std::string& file) override;
-    void Finish(const std::string& file) override;
 
     // The decoded picture of `file` (nullptr when it cannot be read), from a reading asked for
     // earlier or read now. The caller owns it and frees it with SDL_FreeSurface.
@@ -48,6 +50,7 @@ private:
     };
     static SDL_Surface* Read(const std::string& file, std::string& error);
     void Work();
+    int InHand() const;  // jobs being read or read; under the lock
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;   // a job was queued, or stop
