@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art clean
+.PHONY: deps build play test bench test-asan fuzz art sound-mix install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +36,20 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
+
+# The sound mix of a heavy battle, measured through SDL's disk audio driver (about two minutes).
+sound-mix: build
+	@bash scripts/sound-mix.sh
+
+# The game, its assets, menu entry, icons, metainfo and manual page under PREFIX.
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
+
+# build/release/last-barricade_<version>_<arch>.deb, then installed into a scratch root and checked.
+package: build
+	@bash scripts/install-deps.sh --package
+	@cd build/release && cpack --config CPackConfig.cmake >/dev/null
+	@bash tests/package/check-deb.sh build/release
 
 art: build
 	@cmake --build --preset release --target contact_sheet

@@ -91,7 +91,7 @@ BattleGoals& Goals() {
 class BattleWorld {
 public:
     explicit BattleWorld(const char* name) {
-        lb::test::OpenHeadlessEngine(backend, BENCH_ASSET_DIR);
+        lb::test::OpenHeadlessEngine(backend);
         AudioClip::InstallLoader();  // real clips, as in the game: a missing clip would log every shot
         root = fs::temp_directory_path() / ("lb_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
         fs::remove_all(root);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,16 +25,14 @@
 #include "progress/TheDataManager.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
+#include "support/TestAssets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace lb;
 
-fs::path AssetDir() {
-    if (const char* env = std::getenv("LB_ASSET_DIR")) return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-}
+fs::path AssetDir() { return lb::test::BakedAssetDir(); }
 
 // One game start-up in a scratch data folder, kept for the whole run.
 struct Game {

@@ -9,12 +9,14 @@ PACKAGES=(
   libssl-dev openssl libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   librsvg2-bin sox libsox-fmt-all
-  fonts-bebas-neue fonts-dejavu-core
+  fonts-bebas-neue fonts-roboto-unhinted fonts-dejavu-core
+  desktop-file-utils appstream
 )
-# clang and its runtime are only needed for the fuzz target
-if [[ "${1:-}" == "--fuzz" ]]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
-fi
+# clang and its runtime are only needed for the fuzz target, the Debian tools for the package
+case "${1:-}" in
+  --fuzz) PACKAGES+=(clang libclang-rt-14-dev) ;;
+  --package) PACKAGES+=(dpkg-dev fakeroot lintian) ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -19,10 +19,12 @@ set(LB_SOUND_EFFECTS
   sfx_zombie_die1 sfx_zombie_die2 sfx_zombie_die3)
 set(LB_MUSIC_TRACKS music_title music_battle_1 music_battle_2 music_battle_3)
 
-# Peaks in tenths of a dB: effects at -1 dBFS; music sits 6 dB under them so it never covers
-# the battle.
-set(LB_SOUND_PEAK_TENTHS -10)
-set(LB_MUSIC_PEAK_TENTHS -70)
+# Peaks in tenths of a dB. Effects sit at -4 dBFS: a battle stacks many of them, and the mixer's
+# limiter should only catch the heaviest moments. Music peaks at -3.5 dBFS; being dense, it still
+# sounds some 4 dB under a busy battle, so it carries the mood without covering the fight
+# (scripts/sound-mix.sh measures both).
+set(LB_SOUND_PEAK_TENTHS -40)
+set(LB_MUSIC_PEAK_TENTHS -35)
 
 set(lb_sound_wav_dir ${CMAKE_CURRENT_BINARY_DIR}/sound_wav)
 set(lb_sound_outputs)

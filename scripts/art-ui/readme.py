@@ -195,7 +195,7 @@ Conventions:
 - Colours follow the look: wooden boards (planks #8a5a2b, edges #5b3a1a, nail heads) holding
   parchment (#f2dfb4); green buttons go forward, red go back or close, yellow buy; grey is locked.
 - No words are baked in except the logo: labels, numbers and titles are engine text (Bebas Neue for
-  titles, numbers and buttons; DejaVu Sans Bold for body text) laid over the sprites.
+  titles, numbers and buttons; Roboto Condensed Bold for body text) laid over the sprites.
 - Bars: a back and a fill. The fill is exactly the size of the back's trough and sits at the inset
   given below, so a horizontal fill amount of 0.5 shows half the trough.
 - Locked twins end in `_grey` and are the same drawing desaturated and dimmed.

@@ -10,6 +10,7 @@
 #include "app/BattleDriver.h"
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
+#include "app/WindowSettings.h"
 #include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
 #include "content/Scenes.h"
@@ -31,6 +32,7 @@
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
+#include "platform/Sprite.h"
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedServices.h"
@@ -38,6 +40,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlImageReader.h"
 #include "progress/ContentLoader.h"
+#include "progress/ContentNames.h"
 
 #ifndef LB_VERSION
 #define LB_VERSION "0.0.0"
@@ -49,8 +52,18 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+// Far above an hour of recorded input.
+constexpr size_t kMaxReplayBytes = size_t{32} << 20;
+// Controller mappings a player adds, one SDL_GameControllerDB line each, in the data folder.
+constexpr const char* kControllerMappings = "gamecontrollerdb.txt";
 
 void Fail(const std::string& line) { std::fprintf(stderr, "last-barricade: %s\n", line.c_str()); }
+
+// Whether the record has reached the (zero-based) level: the first level, or one after a level
+// won, as the level buttons open them.
+bool Reached(const ThePlayerData& record, int level) {
+    return level == 0 || record.GetStar(level - 1) >= 1 || record.GetStar(level) >= 1;
+}
 }  // namespace
 
 App::App(AppOptions options) : opt_(std::move(options)) {}
@@ -102,12 +115,16 @@ bool App::SetUpStorage() {
 
 std::string App::DefaultAssetRoot() {
     if (const char* env = std::getenv("LB_ASSET_DIR"); env && *env) return env;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path root = fs::path(base) / "assets";
-        SDL_free(base);
-        return root.string();
-    }
-    return "assets";
+    char* basePath = SDL_GetBasePath();
+    if (!basePath) return "assets";
+    const fs::path base(basePath);
+    SDL_free(basePath);
+    // Built: beside the executable. Installed (P/bin/last-barricade): P/share/last-barricade.
+    std::error_code ec;
+    const fs::path built = base / "assets";
+    const fs::path installed = (base / ".." / "share" / "last-barricade").lexically_normal();
+    if (!fs::is_directory(built, ec) && fs::is_directory(installed / "data", ec)) return installed.string();
+    return built.string();
 }
 
 void App::SetUpResources() {
@@ -125,13 +142,33 @@ int App::LoadContent() {
         Fail(loaded.error);
         return ContentLoader::kExitCode;
     }
+    Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
+    SetGameDefinitions(loaded.definitions);
+    // The templates come with the scenes; then every name the data gives must lead somewhere.
+    RegisterScenes();
+    const std::string unresolved = ContentNames::Check(
+        *loaded.definitions, {[](const std::string& name) { return Resources::LoadTemplate(name) != nullptr; },
+                              [](const std::string& name) { return Resources::Load<Sprite>(name) != nullptr; }});
+    if (!unresolved.empty()) {
+        Fail(unresolved);
+        return ContentLoader::kExitCode;
+    }
     if (opt_.checkContent) {
         std::printf("%s\n", loaded.definitions->Summary().c_str());
         return 0;
     }
-    Resources::Register<Definitions>("Config/Definitions", loaded.definitions);
-    SetGameDefinitions(loaded.definitions);
-    return 0;
+    return CheckLevelRange(loaded.definitions->GAME_CONFIG->TOTAL_LEVEL_IN_GAME);
+}
+
+int App::CheckLevelRange(int total) const {
+    if (!opt_.level || (*opt_.level >= 1 && *opt_.level <= total)) return 0;
+    const std::string range = "levels go from 1 to " + std::to_string(total);
+    if (replay_) {
+        Fail(opt_.replay + ": level " + std::to_string(*opt_.level) + " is not a level of this game; " + range);
+        return 1;
+    }
+    Fail("--level: " + std::to_string(*opt_.level) + " is not a level of this game; " + range);
+    return 2;
 }
 
 int App::StartBackend() {
@@ -144,6 +181,11 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.iconFile = Resources::AssetPath("icon.png").string();
+    so.controllerMappings = (fs::path(Files::persistentDataPath()) / kControllerMappings).string();
+    // A screenshot is drawn at the size asked for, never at the player's window.
+    rememberWindow_ = opt_.screenshot.empty();
+    if (rememberWindow_) WindowSettings::Restore(so, opt_.windowSizeGiven);
     std::string error;
     bool noDisplay = false;
     auto sdl = SdlBackend::Create(so, error, noDisplay);
@@ -175,12 +217,17 @@ int App::Run() {
         return LoadContent();
     }
     if (const int rc = PrepareBattle()) return rc;
+    TheDataManager::readOnlyRun = onCopy();
+    Settings::SetReadOnly(onCopy());
+    // Headless, nobody sees the screen's notice.
+    TheDataManager::saveProblemHook = nullptr;
+    if (opt_.headless)
+        TheDataManager::saveProblemHook = [](const std::string& why) { Fail("progress could not be saved: " + why); };
     if (!SetUpStorage()) return 1;
     seed_ = opt_.seed ? *opt_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Random::Seed(seed_);
     SetUpResources();
     if (const int rc = LoadContent()) return rc;
-    RegisterScenes();
     if (!opt_.scene.empty() && !Engine::HasScene(opt_.scene)) {
         Fail("unknown scene '" + opt_.scene + "'");
         return 2;
@@ -202,6 +249,11 @@ int App::Run() {
             driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
             if (opt_.autoplay) driver_->UseBot();
             if (replay_) driver_->UseReplay(*replay_);
+            // Before the battle: a recording that cannot be written stops the run.
+            if (!opt_.record.empty() && !driver_->OpenRecording(opt_.record)) {
+                Fail("cannot write the recording " + opt_.record);
+                return 1;
+            }
             engineBackend = driver_.get();
         }
         if (hooks_.wrapBackend) engineBackend = hooks_.wrapBackend(*engineBackend);
@@ -213,19 +265,21 @@ int App::Run() {
         }
     }
     const int rc = Loop();
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get()); sdl && rememberWindow_)
+        WindowSettings::Store(sdl->windowState());
     Settings::Flush();
     return rc;
 }
 
 int App::PrepareBattle() {
     if (!opt_.replay.empty()) {
-        const std::optional<std::string> text = Files::ReadAll(opt_.replay);
-        if (!text) {
-            Fail("cannot read the replay " + opt_.replay);
+        const Files::ReadResult text = Files::Read(opt_.replay, kMaxReplayBytes);
+        if (!text.ok()) {
+            Fail("cannot read the replay " + opt_.replay + ": it " + text.problem);
             return 1;
         }
         std::string error;
-        std::optional<ReplayFile> parsed = ReplayFile::Parse(*text, error);
+        std::optional<ReplayFile> parsed = ReplayFile::Parse(text.bytes, error);
         if (!parsed) {
             Fail(opt_.replay + ": " + error);
             return 1;
@@ -236,6 +290,7 @@ int App::PrepareBattle() {
         opt_.difficulty = static_cast<int>(replay_->difficulty);
         opt_.windowWidth = replay_->screenWidth;
         opt_.windowHeight = replay_->screenHeight;
+        opt_.windowSizeGiven = true;
     }
     if (opt_.autoplay && !opt_.level) {
         Fail("--autoplay needs --level N");
@@ -250,8 +305,17 @@ void App::StartBattle() {
         Fail("the data manager did not start");
         return;
     }
+    const int level = *opt_.level - 1;
+    // A bot or replayed battle, or one the record has not reached, changes nothing: it plays on
+    // a copy of the record, which goes back as it was when the battle is left. Any other battle
+    // is the player's own and pays into its level.
+    const bool reached = dm->eMode == MODE::Debug || Reached(dm->thisPlayerData, level);
+    if (onCopy() || !reached) dm->BeginPractice();
+    if (!onCopy() && !reached)
+        Fail("level " + std::to_string(*opt_.level) +
+             " is not reached on this save yet: a practice battle, whatever it wins or spends is not kept");
     ThePlayerData& record = dm->thisPlayerData;
-    record.iCurrentLevel = *opt_.level - 1;
+    record.iCurrentLevel = level;
     record.CURRENT_DIFFICUFT = static_cast<DIFFICUFT>(opt_.difficulty);
     if (replay_) {
         replay_->ApplyLoadout(record);
@@ -268,7 +332,7 @@ void App::StartBattle() {
         if (TheWeaponManager::Instance)
             for (const GunData* g : TheWeaponManager::Instance->LIST_EQUIPED_WEAPON) order.push_back(g->ORIGINAL_DATA.eWeapon);
         header.TakeLoadout(record, order);
-        if (!driver_->StartRecording(opt_.record, header)) Fail("cannot write the recording " + opt_.record);
+        if (!driver_->StartRecording(header)) Fail("cannot write the recording " + opt_.record);
     }
     // From here on the battle depends only on the seed and the input.
     Random::Seed(seed_);
@@ -353,6 +417,9 @@ void App::ShutDown() {
     audio_.reset();
     backend_.reset();
     Log::SetFile("");
+    TheDataManager::readOnlyRun = false;
+    TheDataManager::saveProblemHook = nullptr;
+    Settings::SetReadOnly(false);
     SDL_Quit();
 }
 

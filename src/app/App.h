@@ -25,7 +25,8 @@ public:
     App& operator=(const App&) = delete;
 
     static const char* Version();
-    // LB_ASSET_DIR, else assets/ beside the executable.
+    // LB_ASSET_DIR, else assets/ beside the executable, else share/last-barricade/ beside its
+    // bin/ folder (an installed game).
     static std::string DefaultAssetRoot();
     // The scene the game opens on: the title screen. A battle asked for on the command line opens
     // on the bare start-up scene (the managers).
@@ -51,6 +52,8 @@ private:
     void SetUpResources();
     // Loads and checks the definition data and publishes it; 0, or the exit status to stop with.
     int LoadContent();
+    // A battle's level must be one of the game's: 0, or the exit status to stop with.
+    int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
     int Loop();
     // --level / --replay: the driver between the engine and the backend, the seed and the
@@ -60,6 +63,8 @@ private:
     // battle scene.
     void StartBattle();
     bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
+    // A bot battle and a replay play on a copy of the record: the player's files stay as they are.
+    bool onCopy() const { return opt_.autoplay || replay_ != nullptr; }
     void ShutDown();
 
     AppOptions opt_;
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<SdlImageReader> images_;  // reads atlas pages ahead (not headless)
     bool screenshotWritten_ = false;
+    bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
     Hooks hooks_;
 };
 

@@ -16,12 +16,16 @@ BattleDriver::~BattleDriver() {
     if (subscribed_) TheEventManager::OnZombieDie.Remove(this, &BattleDriver::HandleZombieDie);
 }
 
-bool BattleDriver::StartRecording(const std::string& path, const ReplayFile& header) {
+bool BattleDriver::OpenRecording(const std::string& path) {
     record_.open(path, std::ios::out | std::ios::trunc);
-    if (!record_) return false;
+    return static_cast<bool>(record_);
+}
+
+bool BattleDriver::StartRecording(const ReplayFile& header) {
+    if (!record_.is_open()) return false;
     record_ << header.HeaderText();
     record_.flush();
-    return true;
+    return static_cast<bool>(record_);
 }
 
 void BattleDriver::FinishRecording() {

@@ -23,8 +23,10 @@ public:
 
     void UseBot() { bot_ = std::make_unique<AutoplayBot>(); }
     void UseReplay(ReplayFile _replay) { replay_ = std::move(_replay); }
-    // Starts writing `path` with the header; false when the file cannot be written.
-    bool StartRecording(const std::string& _path, const ReplayFile& _header);
+    // Opens `path` for the recording, before the battle; false when it cannot be written.
+    bool OpenRecording(const std::string& _path);
+    // Writes the header once the battle's loadout is known; false when the write failed.
+    bool StartRecording(const ReplayFile& _header);
 
     // Called once the battle scene has been built: frame 0 is its first frame.
     void BattleStarted();

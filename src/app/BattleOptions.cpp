@@ -9,7 +9,8 @@
 namespace lb {
 
 void AddBattleOptions(CommandLine& cli) {
-    cli.Add({"--level", "N", "start a battle of level N at once (the meta-game screens are skipped)",
+    cli.Add({"--level", "N", "start a battle of level N at once (the meta-game screens are skipped); a level the save has not "
+                             "reached yet is a practice that keeps nothing",
              [](AppOptions& o, const std::string& v) {
                  int n = 0;
                  const char* end = v.data() + v.size();
@@ -25,7 +26,7 @@ void AddBattleOptions(CommandLine& cli) {
                  o.difficulty = static_cast<int>(*d);
                  return std::string();
              }});
-    cli.Add({"--autoplay", "", "let the bot play the battle; headless, it prints one summary line at the end",
+    cli.Add({"--autoplay", "", "let the bot play the battle on a copy of the save; headless, it prints one summary line at the end",
              [](AppOptions& o, const std::string&) {
                  o.autoplay = true;
                  return std::string();
@@ -36,7 +37,7 @@ void AddBattleOptions(CommandLine& cli) {
                  o.record = v;
                  return std::string();
              }});
-    cli.Add({"--replay", "FILE", "play back a recorded battle (with --headless: prints the summary line)",
+    cli.Add({"--replay", "FILE", "play back a recorded battle on a copy of the save (with --headless: prints the summary line)",
              [](AppOptions& o, const std::string& v) {
                  if (v.empty()) return std::string("needs a file name");
                  o.replay = v;

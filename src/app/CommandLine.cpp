@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace lb {
 
@@ -64,6 +65,7 @@ CommandLine::CommandLine() {
                  return "'" + v + "' is not a size like 1280x720 (64 to 16384 each way)";
              o.windowWidth = static_cast<int>(w);
              o.windowHeight = static_cast<int>(h);
+             o.windowSizeGiven = true;
              return std::string();
          }});
     Add({"--scene", "NAME", "go straight to scene NAME after start-up", [](AppOptions& o, const std::string& v) {
@@ -129,7 +131,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& out, std:
                 return false;
             }
         } else if (!inlineValue) {
-            if (i + 1 >= argc) {
+            // "--data-dir --seed 1" lacks the folder; it does not name one called "--seed".
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
                 error = "last-barricade: option '" + arg + "' needs " + opt->argument + " (see --help)";
                 return false;
             }
@@ -144,17 +147,61 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& out, std:
     return true;
 }
 
+namespace {
+
+constexpr const char* kSummary = "Last Barricade: hold the line against waves of zombies.";
+constexpr const char* kDataFolderNote =
+    "The save, settings and log live in the user's data folder "
+    "(~/.local/share/LastBarricade/LastBarricade/ on Linux) unless --data-dir says otherwise.";
+
+// Text as roff shows it literally: backslashes and hyphens escaped, no line read as a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+}  // namespace
+
+std::string CommandLine::ManPage(const std::string& version) const {
+    std::string s = ".TH LAST\\-BARRICADE 6 \"\" \"last\\-barricade " + Roff(version) + "\" \"Games\"\n";
+    s += ".SH NAME\nlast\\-barricade \\- hold the line against waves of zombies\n";
+    s += ".SH SYNOPSIS\n.B last\\-barricade\n[\\fIOPTION\\fR]...\n";
+    s += ".SH DESCRIPTION\n";
+    s += Roff(kSummary);
+    s += "\n.PP\n"
+         "A 2D zombie\\-defence shooter: your soldier stands behind a barricade while zombies come in "
+         "waves. Aim and fire with the mouse, a finger or a gamepad.\n";
+    s += ".SH OPTIONS\n";
+    for (const auto& o : options_) {
+        s += ".TP\n.B " + Roff(o.name);
+        if (!o.argument.empty()) s += " \\fI" + Roff(o.argument) + "\\fR";
+        s += '\n';
+        s += Roff(o.help);
+        s += '\n';
+    }
+    s += ".SH FILES\n";
+    s += Roff(kDataFolderNote);
+    s += '\n';
+    s += ".SH EXIT STATUS\n0 on success, 1 on an internal error or when no display is available, "
+         "2 for a bad command line, 3 for bad definition data.\n";
+    return s;
+}
+
 std::string CommandLine::HelpText() const {
-    std::string s = "Usage: last-barricade [OPTION]...\n"
-                    "Last Barricade: hold the line against waves of zombies.\n\nOptions:\n";
+    std::string s = std::string("Usage: last-barricade [OPTION]...\n") + kSummary + "\n\nOptions:\n";
     size_t width = 0;
     for (const auto& o : options_) width = std::max(width, o.name.size() + (o.argument.empty() ? 0 : o.argument.size() + 1));
     for (const auto& o : options_) {
         std::string left = o.name + (o.argument.empty() ? "" : " " + o.argument);
         s += "  " + left + std::string(width + 2 - left.size(), ' ') + o.help + "\n";
     }
-    s += "\nThe save, settings and log live in the user's data folder "
-         "(~/.local/share/LastBarricade/LastBarricade/ on Linux) unless --data-dir says otherwise.\n";
+    s += std::string("\n") + kDataFolderNote + "\n";
     return s;
 }
 

@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<int> frames;           // run this many frames, then exit
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowSizeGiven = false;        // by --window-size or a replay: not the remembered size
     std::string scene;                   // go straight to this scene after start-up
     std::string screenshot;              // write a PNG of the last frame here
     bool checkContent = false;           // only load and check the definition data
@@ -45,10 +46,13 @@ public:
     void Add(Option opt);
     const std::vector<Option>& options() const { return options_; }
 
-    // Parses argv[1..]. Accepts "--name value" and "--name=value". On failure returns false with
+    // Parses argv[1..]. Accepts "--name value" and "--name=value"; a value that starts with "--"
+    // must use the second form (otherwise it is taken for the next option). On failure returns false with
     // `error` set to the whole message line (the caller prints it and exits with status 2).
     bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) const;
     std::string HelpText() const;
+    // The manual page (roff, section 6) with the same options as HelpText.
+    std::string ManPage(const std::string& version) const;
 
 private:
     const Option* Find(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -11,10 +12,11 @@ namespace {
 
 constexpr const char* kKeyNames[] = {"Unknown", "Space", "Escape", "Return", "Backspace", "Tab", "R", "F11",
                                      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                     "Left", "Right", "Up", "Down"};
+                                     "Left", "Right", "Up", "Down", "Shift"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Key::Count));
 
 constexpr const char* kKindNames[] = {"down", "move", "up", "key"};
+constexpr float kMaxPosition = 100000;
 
 template <class E>
 bool ParseEnum(const std::string& word, E& out) {
@@ -131,11 +133,12 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
             } else if (first == "difficulty") {
                 if (!(words >> a) || !ParseEnum(a, r.difficulty)) return fail("unknown difficulty");
             } else if (first == "screen") {
-                if (!(words >> r.screenWidth >> r.screenHeight) || r.screenWidth < 64 || r.screenHeight < 64)
-                    return fail("screen needs a width and a height");
+                if (!(words >> r.screenWidth >> r.screenHeight) || r.screenWidth < 64 || r.screenHeight < 64 ||
+                    r.screenWidth > 16384 || r.screenHeight > 16384)
+                    return fail("screen needs a width and a height from 64 to 16384");
             } else if (first == "weapon") {
                 WeaponEntry w;
-                if (!(words >> a >> b >> w.iAmmo) || !ParseEnum(a, w.eWeapon) || !ParseEnum(b, w.eLevel))
+                if (!(words >> a >> b >> w.iAmmo) || !ParseEnum(a, w.eWeapon) || !ParseEnum(b, w.eLevel) || w.iAmmo < 0)
                     return fail("weapon needs a weapon, a level and the ammunition");
                 r.weapons.push_back(w);
             } else if (first == "defense") {
@@ -185,6 +188,10 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
             else if (kind == "up") e.kind = Event::Kind::up;
             else return fail("unknown event \"" + kind + "\"");
             if (!(words >> e.pos.x >> e.pos.y)) return fail("a pointer event needs x and y");
+            // Far outside any window is not a pointer position (and would not fit the maths).
+            if (!(std::fabs(e.pos.x) <= kMaxPosition && std::fabs(e.pos.y) <= kMaxPosition))
+                return fail("x and y must lie within " + std::to_string(static_cast<int>(kMaxPosition)) +
+                            " pixels of the window");
         }
         r.events.push_back(e);
     }

@@ -1,12 +1,12 @@
 // last-barricade: parses the command line and hands over to App.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/BattleOptions.h"
-#include "app/CommandLine.h"
+#include "app/GameOptions.h"
 #include "platform/Resources.h"
 #include "progress/SaveTool.h"
 
@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
         lb::Resources::SetAssetRoot(lb::App::DefaultAssetRoot());
         return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
-    lb::CommandLine cli;
-    lb::AddBattleOptions(cli);
+    const lb::CommandLine cli = lb::GameOptions();
     lb::AppOptions options;
     std::string error;
     if (!cli.Parse(argc, argv, options, error)) {
@@ -32,6 +31,12 @@ int main(int argc, char** argv) {
         std::printf("last-barricade %s\n", lb::App::Version());
         return 0;
     }
-    lb::App app(std::move(options));
-    return app.Run();
+    // Whatever a file or an option asks for, running out of memory ends the run with one line.
+    try {
+        lb::App app(std::move(options));
+        return app.Run();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "last-barricade: out of memory\n");
+        return 1;
+    }
 }

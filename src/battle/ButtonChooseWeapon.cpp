@@ -8,7 +8,6 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -53,11 +52,9 @@ void ButtonChooseWeapon::Start() {
     if (iIndexOfWeapon == 0) Invoke(&ButtonChooseWeapon::Choose, kFirstChooseDelay);
 }
 
-void ButtonChooseWeapon::Update(float /*dt*/) {
-    // Desktop: the number key of the slot presses the button itself.
-    if (iIndexOfWeapon < 0 || iIndexOfWeapon > 8 || !buChoose) return;
-    const auto key = static_cast<Key>(static_cast<int>(Key::Num1) + iIndexOfWeapon);
-    if (Input::GetKeyDown(key)) buChoose->Click();
+void ButtonChooseWeapon::ChooseByKey() {
+    // The key stands for the button, hidden page or not; a slot that is not in use stays still.
+    if (GUN_DATA && buChoose && buChoose->interactable()) Choose();
 }
 
 void ButtonChooseWeapon::Choose() {

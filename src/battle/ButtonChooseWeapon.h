@@ -1,6 +1,6 @@
 #pragma once
 // One slot of the battle's weapon bar: shows an equipped weapon's icon and ammunition and
-// selects the weapon when pressed (or its number key is).
+// selects the weapon when pressed (or its number key is: see MainCode_Gameplay::HandleKeys).
 #include "core/TheEnumManager.h"
 #include "platform/Component.h"
 
@@ -29,6 +29,8 @@ public:
     static constexpr float kUnselectedScale = 0.9f;
 
     void Choose();
+    // Its number key (1 for the first slot): chooses the weapon whichever page of the strip shows.
+    void ChooseByKey();
     void HandleWeaponShot(GunData* _gun);
     void HandleChangedWeapon(GunData* _gun);
 
@@ -37,8 +39,6 @@ protected:
     void OnEnable() override;
     // Before the first frame: takes its weapon, or hides itself when the slot is empty.
     void Start() override;
-    // Every frame: its number key presses it.
-    void Update(float dt) override;
     // On deactivation: stops listening.
     void OnDisable() override;
 

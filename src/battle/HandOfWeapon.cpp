@@ -78,6 +78,9 @@ void HandOfWeapon::OnEnable() {
         Init();
         ReloadMagazine();
     }
+    // A press noted by the hand before it was put away is not this hand's: a weapon that takes
+    // over while fire is held (the fall-back after a dry one) fires at once.
+    bPressOnUi = false;
     ShowMagazineBar();
     TheEventManager::OnResetMagazinBullet.Add(this, &HandOfWeapon::ResetMagazineBulletFromPlayer);
 }
@@ -96,8 +99,6 @@ void HandOfWeapon::Update(float dt) {
     if (Input::pointerDown()) bPressOnUi = UiInput::IsPointerOverUi();
 
     if (!Playing()) return;
-    MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
-    Soldier* soldier = Soldier::Instance;
 
     if (_fTimeWaitToReloadMagazine > 0) {
         if (!IsInvoking(&HandOfWeapon::PlaySoundReload))
@@ -109,6 +110,8 @@ void HandOfWeapon::Update(float dt) {
             PlaySfx(SOUND::ui_cannot);
             ReloadMagazine();
             CancelInvoke(&HandOfWeapon::PlaySoundReload);
+        } else {
+            ShowReloadProgress();
         }
     }
 
@@ -117,41 +120,59 @@ void HandOfWeapon::Update(float dt) {
         if (_fTimeWaitToReloadBullet <= 0) bLoadingBullet = false;
     }
 
-    if (Input::pointerHeld()) {
-        if (fCountTimeToMove > 0 && bTouchingInput) fCountTimeToMove -= dt;
-        if (fCountTimeToMove < 0) Move(vInputPos);
-        const TheSupportManager* sm = TheSupportManager::Instance;
-        if (bPressOnUi || gp->eInputType != MainCode_Gameplay::INPUT_TYPE::shooting || bLoadingBullet ||
-            bLoadingMagazine || (sm && sm->bSupporting))
+    const bool held = Input::pointerHeld();
+    // A press and release inside one frame (a tap, a quick click) is a touch of one frame: it
+    // aims and fires like a held one, then lets go.
+    const bool tapped = !held && Input::pointerDown() && Input::pointerUp();
+    if (held || tapped) {
+        const bool aimed = TouchFrame(dt);
+        if (held) {
+            if (aimed) UpdateInput();
             return;
-        Camera* cam = m_MainCamera ? m_MainCamera : Camera::main();
-        if (!cam) return;
-        const Vec2 touch = cam->ScreenToWorldPoint(Input::pointerPosition());
-        // The HUD strip: such a touch neither aims, fires nor becomes the walking target.
-        if (touch.x < kMinFireX) return;
-        vInputPos = touch;
-        bTouchingInput = true;
-        RotateGun(vInputPos);
-        if (_fCountTimeToShot >= 0) {
-            _fCountTimeToShot -= dt;
-            const bool walking = soldier && soldier->IsMoving;
-            if (soldier && !walking) soldier->PlayAnimator(SOLDIER_STATUS::idie);
-            if (_fCountTimeToShot <= 0) {
-                if (soldier && !walking) soldier->PlayAnimator(SOLDIER_STATUS::shooting);
-                Shot();
-                _fCountTimeToShot = fTimeloadOfBullet;
-            }
         }
-    } else if (Input::pointerUp()) {
-        if (soldier) {
-            soldier->PlayAnimator(SOLDIER_STATUS::idie);
-            soldier->IsMoving = false;
-        }
-        _fCountTimeToShot = 0;
-        bTouchingInput = false;
-        fCountTimeToMove = 1.0f;
     }
+    if (Input::pointerUp()) ReleaseTouch();
     UpdateInput();
+}
+
+bool HandOfWeapon::TouchFrame(float dt) {
+    const MainCode_Gameplay* gp = MainCode_Gameplay::Instance;
+    Soldier* soldier = Soldier::Instance;
+    if (fCountTimeToMove > 0 && bTouchingInput) fCountTimeToMove -= dt;
+    if (fCountTimeToMove < 0) Move(vInputPos);
+    const TheSupportManager* sm = TheSupportManager::Instance;
+    if (bPressOnUi || gp->eInputType != MainCode_Gameplay::INPUT_TYPE::shooting || bLoadingBullet || bLoadingMagazine ||
+        (sm && sm->bSupporting))
+        return false;
+    Camera* cam = m_MainCamera ? m_MainCamera : Camera::main();
+    if (!cam) return false;
+    const Vec2 touch = cam->ScreenToWorldPoint(Input::pointerPosition());
+    // The HUD strip: such a touch neither aims, fires nor becomes the walking target.
+    if (touch.x < kMinFireX) return false;
+    vInputPos = touch;
+    bTouchingInput = true;
+    RotateGun(vInputPos);
+    if (_fCountTimeToShot >= 0) {
+        _fCountTimeToShot -= dt;
+        const bool walking = soldier && soldier->IsMoving;
+        if (soldier && !walking) soldier->PlayAnimator(SOLDIER_STATUS::idie);
+        if (_fCountTimeToShot <= 0) {
+            if (soldier && !walking) soldier->PlayAnimator(SOLDIER_STATUS::shooting);
+            Shot();
+            _fCountTimeToShot = fTimeloadOfBullet;
+        }
+    }
+    return true;
+}
+
+void HandOfWeapon::ReleaseTouch() {
+    if (Soldier* soldier = Soldier::Instance) {
+        soldier->PlayAnimator(SOLDIER_STATUS::idie);
+        soldier->IsMoving = false;
+    }
+    _fCountTimeToShot = 0;
+    bTouchingInput = false;
+    fCountTimeToMove = 1.0f;
 }
 
 void HandOfWeapon::ReloadMagazine() {
@@ -205,6 +226,18 @@ float HandOfWeapon::GetFactorBullet() const {
 }
 
 void HandOfWeapon::PlaySoundReload() { PlaySfx(SOUND::sfx_reload); }
+
+void HandOfWeapon::ShowReloadProgress() const {
+    // The bar fills from what is left towards what the reload will hold, over the reload time.
+    if (_tempAmmonOnMagazine <= 0) return;
+    const WeData* rec = CurrentRecord();
+    const int stock = rec ? rec->iCurrentAmmo : 0;
+    const int full = stock > 0 ? std::min(_tempAmmonOnMagazine, stock) : iAmmoInMagazine;
+    const float done = std::clamp(1.0f - _fTimeWaitToReloadMagazine / kReloadMagazineTime, 0.0f, 1.0f);
+    const float rounds = static_cast<float>(iAmmoInMagazine) + static_cast<float>(full - iAmmoInMagazine) * done;
+    if (MainCode_Gameplay* gp = MainCode_Gameplay::Instance)
+        gp->m_WeaponShell.ShowBar(rounds / static_cast<float>(_tempAmmonOnMagazine));
+}
 
 void HandOfWeapon::ShowMagazineBar() const {
     if (MainCode_Gameplay* gp = MainCode_Gameplay::Instance) gp->m_WeaponShell.ShowBar(GetFactorBullet());

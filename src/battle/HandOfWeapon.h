@@ -103,7 +103,12 @@ protected:
     static constexpr float kAimSpread = 1.3f;
 
 private:
+    // One frame of a touch on the field: walking, aiming and the shot cadence; false when the
+    // touch was not taken (a control, a reload, a support being placed, the HUD strip).
+    bool TouchFrame(float dt);
+    void ReleaseTouch();
     void ShowMagazineBar() const;
+    void ShowReloadProgress() const;
     bool bInitialised_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "battle/BattlePopups.h"
 #include "battle/BattleSound.h"
+#include "battle/ButtonChooseWeapon.h"
 #include "battle/HandOfWeapon.h"
 #include "battle/Soldier.h"
 #include "battle/TheLevel.h"
@@ -24,6 +25,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/UiInput.h"
+#include "platform/UiRect.h"
 #include "progress/GunData.h"
 #include "progress/LevelData.h"
 #include "progress/TheDataManager.h"
@@ -78,6 +81,8 @@ void MainCode_Gameplay::Awake() {
     m_ZombieWaveBar.Init();
     const bool debug = TheDataManager::Instance && TheDataManager::Instance->eMode == MODE::Debug;
     if (txtTestMode && !debug) txtTestMode->gameObject->SetActive(false);
+    if (objFrozen) objFrozen->SetActive(false);
+    if (txtNotice) txtNotice->gameObject->SetActive(false);
 }
 
 void MainCode_Gameplay::OnEnable() {
@@ -115,6 +120,7 @@ void MainCode_Gameplay::Start() {
     if (buPause) buPause->onClick.AddListener([this] { SetButtonUI(buPause); });
     if (buResetGun) buResetGun->onClick.AddListener([this] { SetButtonUI(buResetGun); });
     if (buCallSupport) buCallSupport->onClick.AddListener([this] { SetButtonUI(buCallSupport); });
+    if (PANEL_WEAPON) PANEL_WEAPON->GetComponentsInChildren<ButtonChooseWeapon>(weaponButtons_, true);
     SetGameStartus(GAME_STATUS::playing);
 }
 
@@ -201,6 +207,7 @@ void MainCode_Gameplay::ShowHpBar(float _factor, const std::string& _string) {
 }
 
 void MainCode_Gameplay::HandlePauseGame(POP_UP /*_popup*/) {
+    EndFreeze();
     Time::SetTimeScale(0);
     SetGameStartus(GAME_STATUS::pause);
 }
@@ -217,6 +224,11 @@ void MainCode_Gameplay::HandleChangedWeapon(GunData* _gundata) {
     const WeData* record = _gundata->DATA();
     HandOfWeapon* current = Soldier::Instance ? Soldier::Instance->WEAPON_MANAGER.CURRENT_WEAPON : nullptr;
     m_WeaponShell.ShowBar(record && record->iCurrentAmmo > 0 && current ? current->GetFactorBullet() : 0.0f);
+    // Once per dry weapon while the notice is up: a dry fall-back is chosen again at every trigger pull.
+    if (record && record->iCurrentAmmo <= 0 && noticeGun_ != _gundata) {
+        noticeGun_ = _gundata;
+        ShowNotice(_gundata->strNAME + ": NO ROUNDS LEFT");
+    }
 }
 
 void MainCode_Gameplay::HandleZombieBorn(Zombie* _zombie) {
@@ -230,18 +242,62 @@ void MainCode_Gameplay::HandleZombieDie(Zombie* _zombie) {
 // ---- keys ----------------------------------------------------------------------------------
 
 void MainCode_Gameplay::HandleKeys() {
-    if (Input::GetKeyDown(Key::Space)) {
-        if (Time::timeScale() != 0) {
-            fTimeScale = Time::timeScale();
-            Time::SetTimeScale(0);
-        } else {
-            Time::SetTimeScale(fTimeScale);
-        }
-    }
-    if (Input::GetKeyDown(Key::Escape)) SetButtonUI(buPause);
+    if (Input::GetKeyDown(Key::Space)) ToggleFreeze();
+    // Escape is the pause button's key, and like a finger it only reaches the button when nothing
+    // lies over the battle (a popup's or an advert's own cancel button takes it there).
+    if (Input::GetKeyDown(Key::Escape) && Reachable(buPause)) SetButtonUI(buPause);
     if (Input::GetKeyDown(Key::R)) SetButtonUI(buResetGun);
+    for (ButtonChooseWeapon* slot : weaponButtons_) {
+        const int index = slot->iIndexOfWeapon;
+        if (index >= 0 && index <= 8 && Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Num1) + index)))
+            slot->ChooseByKey();
+    }
 }
 
-void MainCode_Gameplay::Update(float /*dt*/) { HandleKeys(); }
+bool MainCode_Gameplay::Reachable(const Button* _bu) {
+    const UiRect* rect = _bu ? _bu->gameObject->GetComponent<UiRect>() : nullptr;
+    if (!rect || !_bu->isActiveAndEnabled()) return false;
+    const Rect r = rect->ScreenRect();
+    return UiInput::Get().SelectableAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f}) == _bu;
+}
+
+void MainCode_Gameplay::ToggleFreeze() {
+    if (bFrozen) {
+        EndFreeze();
+        return;
+    }
+    // Under a popup (or before and after the fight) the key does nothing: time is the popup's.
+    if (eGameStatus != GAME_STATUS::playing || BattlePopups::isShowing() || Time::timeScale() == 0) return;
+    fTimeScale = Time::timeScale();
+    Time::SetTimeScale(0);
+    bFrozen = true;
+    if (objFrozen) objFrozen->SetActive(true);
+}
+
+void MainCode_Gameplay::EndFreeze() {
+    if (!bFrozen) return;
+    bFrozen = false;
+    Time::SetTimeScale(fTimeScale);
+    if (objFrozen) objFrozen->SetActive(false);
+}
+
+void MainCode_Gameplay::ShowNotice(const std::string& _text) {
+    if (!txtNotice) return;
+    if (txtNotice->text != _text) txtNotice->text = _text;
+    txtNotice->gameObject->SetActive(true);
+    fNoticeLeft = kNoticeSeconds;
+}
+
+void MainCode_Gameplay::Update(float /*dt*/) {
+    HandleKeys();
+    // Real time: a notice read under the freeze still goes away.
+    if (fNoticeLeft > 0) {
+        fNoticeLeft -= Time::unscaledDeltaTime();
+        if (fNoticeLeft <= 0) {
+            noticeGun_ = nullptr;
+            if (txtNotice) txtNotice->gameObject->SetActive(false);
+        }
+    }
+}
 
 }  // namespace lb

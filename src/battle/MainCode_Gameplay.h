@@ -3,6 +3,7 @@
 // component consults, the touch mode (fire or place a support), the HUD and its three buttons,
 // and turns victory and defeat into their popups. Popups stop game time while they are open.
 #include <string>
+#include <vector>
 
 #include "core/TheEnumManager.h"
 #include "platform/Component.h"
@@ -10,6 +11,7 @@
 namespace lb {
 
 class Button;
+class ButtonChooseWeapon;
 class GameObject;
 class GunData;
 class Image;
@@ -64,11 +66,15 @@ public:
     GameObject* objLastWave = nullptr;
     BossHpBar m_BossHpBar;
     ZombieWaveBar m_ZombieWaveBar;
+    GameObject* objFrozen = nullptr;      // the freeze's tint and its label, shown while time is frozen
+    Text* txtNotice = nullptr;            // a short message over the field ("no rounds")
 
     // ---- state ---------------------------------------------------------------------------------
     GAME_STATUS eGameStatus = GAME_STATUS::loading;
     INPUT_TYPE eInputType = INPUT_TYPE::shooting;
     float fTimeScale = 0;                 // scale saved by the Space freeze toggle
+    bool bFrozen = false;                 // the Space freeze holds game time
+    float fNoticeLeft = 0;                // real seconds the notice stays up
     // Once the battle was won, an emptied defense line no longer turns it into a defeat
     // (a shot still in flight could otherwise stack both popups).
     bool bWon = false;
@@ -89,8 +95,18 @@ public:
     void HandleZombieDie(Zombie* _zombie);
 
     // Desktop keys, through the same handlers as the buttons: Escape pause, R reload, 1-9 the
-    // weapon buttons. Space is the freeze toggle.
+    // weapon buttons (whichever page of the strip shows). Space is the freeze toggle.
     void HandleKeys();
+    // The Space freeze: only a playing battle freezes; a popup that opens ends the freeze, so the
+    // two never hold time together.
+    void ToggleFreeze();
+    void EndFreeze();
+    // Whether a press at the button's centre would reach it (nothing lies over it).
+    static bool Reachable(const Button* _bu);
+    // Shows `_text` over the field for a moment.
+    void ShowNotice(const std::string& _text);
+
+    static constexpr float kNoticeSeconds = 2.0f;
 
 protected:
     // When created: 60 fps target, Instance, popup camera, a fresh music track, bars reset.
@@ -108,6 +124,8 @@ protected:
 
 private:
     bool bSubscribed_ = false;
+    std::vector<ButtonChooseWeapon*> weaponButtons_;  // the strip's slots, for the number keys
+    const GunData* noticeGun_ = nullptr;              // the dry weapon the notice is up for
 };
 
 }  // namespace lb

@@ -42,7 +42,9 @@ void TheSupportManager::Unit::Init() {
 }
 
 void TheSupportManager::Unit::SetStatusUI() {
-    const int count = DATA && DATA->DATA() ? DATA->DATA()->iCurrentValue : 0;
+    int count = DATA && DATA->DATA() ? DATA->DATA()->iCurrentValue : 0;
+    // The picked support already shows what the throw will leave.
+    if (Instance && Instance->IsPicked(eSupport)) count -= 1;
     if (txtValue) txtValue->text = std::to_string(count);
     if (!buUse) return;
     // The face and the icon on it; the count badge stays readable.
@@ -54,10 +56,10 @@ void TheSupportManager::Unit::SetStatusUI() {
 
 void TheSupportManager::Unit::Use() {
     if (!DATA || !DATA->DATA() || DATA->DATA()->iCurrentValue <= 0) return;
-    DATA->DATA()->iCurrentValue -= 1;
-    SetStatusUI();
     SetInputType(MainCode_Gameplay::INPUT_TYPE::using_support);
-    if (Instance) Instance->eCurrentSupport = eSupport;
+    if (!Instance) return;
+    Instance->eCurrentSupport = eSupport;
+    Instance->RefreshCounts();  // a pick replaced by this one shows its whole count again
 }
 
 TheSupportManager::Unit* TheSupportManager::SupportUI::GetSupportUI(SUPPORT _support) {
@@ -115,7 +117,10 @@ void TheSupportManager::Update(float /*dt*/) {
             m_tranOfPointOfSupport->SetPosition(vInputOfPlayer);
             m_tranOfPointOfSupport->localScale = kMarkerReleased;
         }
-        if (!bSupporting) StartSupport(eCurrentSupport);
+        if (!bSupporting)
+            StartSupport(eCurrentSupport);
+        else
+            RefreshCounts();  // a release during a throw throws nothing and costs nothing
     }
 }
 
@@ -123,8 +128,36 @@ void TheSupportManager::Update(float /*dt*/) {
 
 void TheSupportManager::StartSupport(SUPPORT _support) { StartRoutine(IeStartSupport(_support)); }
 
+bool TheSupportManager::IsPicked(SUPPORT _support) const {
+    return InputType() == MainCode_Gameplay::INPUT_TYPE::using_support && eCurrentSupport == _support;
+}
+
+void TheSupportManager::RefreshCounts() {
+    for (Unit& u : SUPPORT_UI.LIST_UI_SUPPORT) u.SetStatusUI();
+}
+
+bool TheSupportManager::SpendOne(SUPPORT _support) {
+    SupportData* data = TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(_support) : nullptr;
+    if (!data || !data->DATA() || data->DATA()->iCurrentValue <= 0) return false;
+    data->DATA()->iCurrentValue -= 1;
+    return true;
+}
+
+void TheSupportManager::EndThrow() {
+    SetInputType(MainCode_Gameplay::INPUT_TYPE::shooting);
+    if (m_tranOfPointOfSupport) m_tranOfPointOfSupport->SetPosition(kParked);
+    bSupporting = false;
+    RefreshCounts();
+}
+
 Routine TheSupportManager::IeStartSupport(SUPPORT _support) {
+    // The use goes with the throw itself, so a pick that never leaves the hand costs nothing.
+    if (!SpendOne(_support)) {
+        EndThrow();
+        co_return;
+    }
     bSupporting = true;
+    RefreshCounts();
     if (Soldier* soldier = MAIN_SOLDIER ? MAIN_SOLDIER : Soldier::Instance) soldier->PlayerAnimationThrow(_support);
     co_await WaitSeconds(_wait);
 
@@ -146,10 +179,8 @@ Routine TheSupportManager::IeStartSupport(SUPPORT _support) {
         item->SetActive(true);
     }
     co_await WaitSeconds(_wait);
-
-    SetInputType(MainCode_Gameplay::INPUT_TYPE::shooting);
-    if (m_tranOfPointOfSupport) m_tranOfPointOfSupport->SetPosition(kParked);
-    bSupporting = false;
+    // A support picked meanwhile is dropped here, unspent.
+    EndThrow();
 }
 
 }  // namespace lb

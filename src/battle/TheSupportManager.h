@@ -34,9 +34,10 @@ public:
         Button* buUse = nullptr;
 
         void Init();
-        // Count as text; white button with uses left, grey without.
+        // Count as text (the picked support shows what its throw will leave); white button with
+        // uses left, grey without.
         void SetStatusUI();
-        // Spends one use and arms the next release as this support's target.
+        // Picks this support for the next release; its use is spent when the throw starts.
         void Use();
     };
 
@@ -60,7 +61,12 @@ public:
     void UseSupport_Poison();
     void UseSupport_Bigbomb();
     void StartSupport(SUPPORT _support);
+    // Spends one use of `_support` and throws it at vInputOfPlayer; with none left nothing flies.
     Routine IeStartSupport(SUPPORT _support);
+    // Whether `_support` is picked and waits for its release.
+    bool IsPicked(SUPPORT _support) const;
+    // Every button shows its count again.
+    void RefreshCounts();
 
     // Where a screen position lands on the battlefield (the main camera).
     Vec2 ScreenToWorld(Vec2 _screen) const;
@@ -72,6 +78,12 @@ protected:
     void Update(float dt) override;
     // When destroyed: forgets Instance.
     void OnDestroy() override;
+
+private:
+    // Takes one use of `_support` from the record; false with none left.
+    static bool SpendOne(SUPPORT _support);
+    // The throw is over: shooting again, the marker parked, the counts shown.
+    void EndThrow();
 };
 
 }  // namespace lb

@@ -72,6 +72,9 @@ void Zombie::Init(Vec2 _startingPos, bool _specialStatus) {
     fSpeedMove = DATA->GetSpeed() * Random::Range(0.5f, 1.5f);
     fReloadAttackTime = DATA->fReloadAttackTime;
     _tranOfThis->SetPosition(Vec3{_startingPos.x, _startingPos.y, 0});
+    // Landings read this spot before the first step: a copy back from its pool must not answer
+    // for where it died.
+    vCurrentPos = _tranOfThis->position();
     _tranOfThis->localScale = {1, 1, 1};
     if (m_animator) m_animator->speed = 1;
     vTargetPos = {-20, _startingPos.y, 0};
@@ -87,6 +90,18 @@ void Zombie::Init(Vec2 _startingPos, bool _specialStatus) {
 void Zombie::Update(float dt) {
     if (_moveBacks > 0) TickMoveBack(dt);
     if (ALIVE && eStatus == ZOMBIE_STATUS::moving) Move();
+    KeepHpBarUnderHud();
+}
+
+void Zombie::KeepHpBarUnderHud() {
+    Transform* bar = _tranOfHpBar ? _tranOfHpBar->parent() : nullptr;
+    Transform* anchor = bar ? bar->parent() : nullptr;
+    if (!anchor) return;
+    // The anchor's pose is last frame's (the animator runs later); the bar moves down in its space.
+    const float scale = std::fabs(anchor->lossyScale().y);
+    const float over = anchor->position().y - kHpBarTopY;
+    const float lowered = over > 0 && scale > 1e-6f ? -over / scale : 0.0f;
+    if (bar->localPosition.y != lowered) bar->localPosition.y = lowered;
 }
 
 void Zombie::Move() {

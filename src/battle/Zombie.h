@@ -86,6 +86,10 @@ public:
     void HitBullet(WEAPON _weapon, Vec2 _posOfBullet, float _range, int _damage);
     void EffectFromSupport(SUPPORT _support, Vec2 _pos);
     void ShowHpBar(float _factor);
+    // The small health bar stays under the top HUD: a tall zombie at the back of the band would
+    // otherwise hang its bar over the wave counter.
+    void KeepHpBarUnderHud();
+    static constexpr float kHpBarTopY = 3.9f;   // world y of the highest bar centre
     // Takes the ice block away (thaw and death).
     void RemoveFreeze();
 
@@ -108,7 +112,7 @@ protected:
     void Awake() override;
     // On activation: listens to landed shots and supports.
     void OnEnable() override;
-    // Every frame: walks while alive and moving.
+    // Every frame: walks while alive and moving; keeps its health bar under the HUD.
     void Update(float dt) override;
     // On deactivation: stops listening, cancels attacks and shots, drops the fire overlay.
     void OnDisable() override;

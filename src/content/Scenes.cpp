@@ -9,12 +9,15 @@
 #include "content/Popups.h"
 #include "content/battle/GameplayScene.h"
 #include "content/screens/ArmoryScene.h"
+#include "content/screens/SaveNotices.h"
 #include "content/screens/ShopPopups.h"
 #include "content/screens/TitleAndLevelScreens.h"
 #include "content/screens/UpgradeScene.h"
 #include "framework/TheUiManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "progress/TheDataManager.h"
+#include "screens/SaveProblemNotice.h"
 
 namespace lb {
 
@@ -32,6 +35,9 @@ TheUiManager* UiManager() {
 void RegisterSceneBuilder(SCENE _scene, std::function<void()> build) {
     Engine::RegisterScene(std::string(EnumName(_scene)), [_scene, build = std::move(build)] {
         BootPersistentManagers();
+        // A practice battle is over once the game leaves the battle (a replay of it stays on the
+        // copy); the new scene already sees the record as it was.
+        if (_scene != SCENE::Gameplay && TheDataManager::Instance) TheDataManager::Instance->EndPractice();
         // The scene actually built, also when the engine loads one directly (first scene,
         // command line), so that the battle-only popups follow the real scene.
         if (TheUiManager* ui = UiManager()) ui->CURRENT_SCENE = _scene;
@@ -49,6 +55,8 @@ void RegisterScenes() {
 
     // Title screen, level selection and their popups.
     RegisterTitleAndLevelScreens();
+    // Over every screen: the line that says progress is not being saved.
+    RegisterPersistentManager(SaveProblemNotice::kObjectName, BuildSaveProblemNotice);
 
     // Scene builders, one line per scene as the screens come:
     //     RegisterSceneBuilder(SCENE::Menu, BuildMenuScene);

@@ -80,6 +80,10 @@ public:
         const Handler* const handlers = list_.data();
         const std::size_t count = list_.size();
         const PostScope scope(*this);
+        // Each handler costs two indirect jumps (its invoker, then the method); unrolled by four,
+        // the loop's own jump back is taken a quarter as often, which keeps a post to a crowded
+        // battlefield close to a plain loop of calls.
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i) handlers[i](args...);
     }
 

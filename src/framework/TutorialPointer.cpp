@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/BoxCollider2D.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/UiInput.h"
 #include "platform/UiRect.h"
 
 namespace lb {
@@ -50,6 +52,29 @@ bool AncestorsMatch(const GameObject& obj, const std::vector<std::string_view>& 
         t = t->parent();
     }
     return n == 0;
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// A control named by a word on it (START, NIGHTMARE, BUY AMMO, a weapon's row): what a note talks
+// about, so what it must not hide. Icons and level numbers do not count.
+bool HasWordLabel(const Transform& t, int depth = 2) {
+    for (const Transform* ch : t.children()) {
+        if (!ch->gameObject->activeSelf()) continue;
+        if (const Text* label = ch->gameObject->GetComponent<Text>(); label && label->text.size() >= 3) return true;
+        if (depth > 1 && HasWordLabel(*ch, depth - 1)) return true;
+    }
+    return false;
+}
+
+bool IsWithin(const Transform* t, const Transform* root) {
+    for (; t; t = t->parent())
+        if (t == root) return true;
+    return false;
 }
 
 Rect BoundsOfPoints(const Vec2* p, int n) {
@@ -128,13 +153,10 @@ void TutorialPointer::Layout() {
     const Vec2 size = canvas->size();
     const float left = -size.x * 0.5f, right = size.x * 0.5f, bottom = -size.y * 0.5f, top = size.y * 0.5f;
 
-    Rect hole;
-    const bool found = TargetRect(hole);
-    if (found) {
-        hole = {hole.x - fPadding, hole.y - fPadding, hole.w + 2 * fPadding, hole.h + 2 * fPadding};
-    } else {
-        hole = {0, 0, 0, 0};  // nothing shows; the spot takes the whole screen
-    }
+    Rect target;
+    const bool found = TargetRect(target);
+    Rect hole{0, 0, 0, 0};  // without a control nothing shows; the spot takes the whole screen
+    if (found) hole = {target.x - fPadding, target.y - fPadding, target.w + 2 * fPadding, target.h + 2 * fPadding};
     // Hole edges on whole window pixels: bands meeting on a fractional pixel leave a bright seam.
     const CanvasMapping m = canvas->Mapping();
     auto snapX = [&](float v) { return m.scale > 0 ? (std::round(m.toScreen.tx + v * m.scale) - m.toScreen.tx) / m.scale : v; };
@@ -158,8 +180,12 @@ void TutorialPointer::Layout() {
 
     const Vec2 c{(hx0 + hx1) * 0.5f, (hy0 + hy1) * 0.5f};
     const Vec2 hs{hx1 - hx0, hy1 - hy0};
+    // The spot is the control itself: a tap in the light around it would move the step on while
+    // the control never saw it. The glow's ring sits on the same edge.
+    const Vec2 tc{target.x + target.w * 0.5f, target.y + target.h * 0.5f};
+    const Vec2 ts{target.w, target.h};
     if (found) {
-        Place(tranSpot, c, hs);
+        Place(tranSpot, tc, ts);
     } else {
         Place(tranSpot, {0, 0}, size);
     }
@@ -167,7 +193,7 @@ void TutorialPointer::Layout() {
 
     if (imaGlow) {
         imaGlow->gameObject->SetActive(found);
-        if (found) Place(imaGlow->rectTransform(), c, {hs.x + 70, hs.y + 70});
+        if (found) Place(imaGlow->rectTransform(), tc, ts * (1.0f / kGlowRing));
     }
 
     // The hand points up at the control from below, or down from above near the bottom edge;
@@ -183,23 +209,83 @@ void TutorialPointer::Layout() {
         }
     }
 
-    // The text goes on the side of the control with more room, clear of the hand.
+    // The text goes on the side of the control with more room, clear of the hand and of the other
+    // controls on screen (it must not hide a button the player may be looking for).
     if (tranNote) tranNote->gameObject->SetActive(found);
     if (tranNote && found) {
         const Vec2 ns = tranNote->size();
-        Vec2 at{0, 0};
+        auto place = [&](NOTE_SIDE side) {
+            Vec2 at{0, 0};
+            switch (side) {
+                case NOTE_SIDE::below: at = {c.x, hy0 - 190 - ns.y * 0.5f}; break;  // under the hand
+                case NOTE_SIDE::above: at = {c.x, hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f}; break;
+                case NOTE_SIDE::left: at = {hx0 - 40 - ns.x * 0.5f, c.y}; break;
+                case NOTE_SIDE::right: at = {hx1 + 40 + ns.x * 0.5f, c.y}; break;
+                case NOTE_SIDE::automatic: break;
+            }
+            at.x = std::clamp(at.x, left + ns.x * 0.5f + 20, right - ns.x * 0.5f - 20);
+            at.y = std::clamp(at.y, bottom + ns.y * 0.5f + 20, top - ns.y * 0.5f - 20);
+            return at;
+        };
+        const Rect spot{hx0, hy0, hx1 - hx0, hy1 - hy0};
+        Rect hand{0, 0, 0, 0};
+        if (tranHand) {
+            // Pivot at the fingertip (0.457 across, top); turned half round when it points down.
+            const Vec2 hs2 = tranHand->size();
+            const Vec2 tip = tranHand->anchoredPosition();
+            hand = fromAbove ? Rect{tip.x - hs2.x * (1 - 0.457f), tip.y, hs2.x, hs2.y}
+                             : Rect{tip.x - hs2.x * 0.457f, tip.y - hs2.y, hs2.x, hs2.y};
+        }
+        auto covered = [&](Vec2 at) {
+            const Rect note{at.x - ns.x * 0.5f, at.y - ns.y * 0.5f, ns.x, ns.y};
+            float area = OverlapArea(note, spot) * 4 + OverlapArea(note, hand) * 2;  // the control and the hand matter most
+            // A control counts once the note hides much of it; a corner under the note is fine.
+            for (const Rect& r : controls_)
+                if (const float a = OverlapArea(note, r); a >= r.w * r.h * kHiddenShare) area += a;
+            return area;
+        };
+        // The controls are gathered again now and then, not every frame: popups come and go slowly.
+        if (controlsFrame_ == 0 || Time::frameCount() >= controlsFrame_ + kControlsEvery) FindControls(hole);
         NOTE_SIDE side = eNoteSide;
         if (side == NOTE_SIDE::automatic) side = c.y > 0 ? NOTE_SIDE::below : NOTE_SIDE::above;
-        switch (side) {
-            case NOTE_SIDE::below: at = {c.x, hy0 - 190 - ns.y * 0.5f}; break;  // under the hand
-            case NOTE_SIDE::above: at = {c.x, hy1 + (fromAbove ? 200.f : 40.f) + ns.y * 0.5f}; break;
-            case NOTE_SIDE::left: at = {hx0 - 40 - ns.x * 0.5f, c.y}; break;
-            case NOTE_SIDE::right: at = {hx1 + 40 + ns.x * 0.5f, c.y}; break;
-            case NOTE_SIDE::automatic: break;
+        Vec2 at = place(side);
+        float best = covered(at);
+        for (NOTE_SIDE other : {NOTE_SIDE::below, NOTE_SIDE::above, NOTE_SIDE::right, NOTE_SIDE::left}) {
+            if (best <= 0) break;
+            const Vec2 there = place(other);
+            if (const float area = covered(there); area < best) {
+                best = area;
+                at = there;
+            }
         }
-        at.x = std::clamp(at.x, left + ns.x * 0.5f + 20, right - ns.x * 0.5f - 20);
-        at.y = std::clamp(at.y, bottom + ns.y * 0.5f + 20, top - ns.y * 0.5f - 20);
         tranNote->SetAnchoredPosition(at);
+    }
+}
+
+void TutorialPointer::FindControls(const Rect& _hole) {
+    controls_.clear();
+    controlsFrame_ = std::max<uint64_t>(Time::frameCount(), 1);
+    const UiRect* own = gameObject->GetComponent<UiRect>();
+    const Canvas* canvas = own ? own->canvas() : nullptr;
+    if (!canvas) return;
+    const CanvasMapping m = canvas->Mapping();
+    const Vec2 size = canvas->size();
+    const float screenArea = size.x * size.y;
+    const Vec2 mid{_hole.x + _hole.w * 0.5f, _hole.y + _hole.h * 0.5f};
+    for (const auto& obj : Engine::Get().objects()) {
+        if (obj->destroyed() || !obj->activeInHierarchy() || IsWithin(&obj->transform, transform())) continue;
+        const Button* bu = obj->GetComponent<Button>();
+        const UiRect* rect = bu && bu->enabled() && bu->interactable() ? obj->GetComponent<UiRect>() : nullptr;
+        if (!rect || !HasWordLabel(obj->transform)) continue;
+        const Rect sr = rect->ScreenRect();
+        // Only a control a press would reach: one under a popup's dimmer does not count.
+        if (UiInput::Get().SelectableAt({sr.x + sr.w * 0.5f, sr.y + sr.h * 0.5f}) != bu) continue;
+        const Vec2 corners[2] = {m.ScreenToCanvas({sr.x, sr.y}), m.ScreenToCanvas({sr.x + sr.w, sr.y + sr.h})};
+        const Rect r = BoundsOfPoints(corners, 2);
+        // Boards and list rows that fill much of the screen, and the control being pointed at (or
+        // what holds it), are not for the note to keep clear of.
+        if (r.w * r.h > screenArea * 0.12f || r.Contains(mid)) continue;
+        controls_.push_back(r);
     }
 }
 

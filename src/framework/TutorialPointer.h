@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -36,7 +37,7 @@ public:
     // ---- set in the template -------------------------------------------------------------------
     std::string strTarget;         // control path
     Vec2 vWorldSize{2, 2};         // world units around a control without a sprite or a rect
-    float fPadding = 18;           // reference pixels of light around the control
+    float fPadding = 18;           // reference pixels of light around the control (not part of the spot)
     NOTE_SIDE eNoteSide = NOTE_SIDE::automatic;
     std::array<Image*, 4> LIST_DIM{};  // top, bottom, left, right of the hole
     UiRect* tranSpot = nullptr;    // the right spot; carries m_Spot
@@ -45,6 +46,9 @@ public:
     UiRect* tranHand = nullptr;    // pivot at the fingertip
     UiRect* tranNote = nullptr;    // the text panel
     Text* txtNote = nullptr;
+
+    // Where the glow sprite draws its ring, as a share of its size: the ring is laid on the spot's edge.
+    static constexpr float kGlowRing = 168.0f / 220.0f;
 
     // The active object at the end of `_path`, or none.
     static GameObject* FindControl(std::string_view _path);
@@ -59,6 +63,12 @@ protected:
 
 private:
     void Layout();
+    // The other labelled controls a press would reach (canvas space), which the note keeps clear of.
+    void FindControls(const Rect& _hole);
+    std::vector<Rect> controls_;
+    uint64_t controlsFrame_ = 0;
+    static constexpr uint64_t kControlsEvery = 15;
+    static constexpr float kHiddenShare = 0.4f;  // of a control under the note hides it
     static bool ScreenRectOf(const GameObject& _obj, Vec2 _worldSize, Rect& _out);
 };
 

@@ -35,12 +35,20 @@ void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
     if (!c || !isActiveAndEnabled()) return;
     AudioDevice& d = Device();
     PruneOneShots(d);
+    int stacked = 0;
+    auto oldest = oneShots_.end();
+    for (auto it = oneShots_.begin(); it != oneShots_.end(); ++it)
+        if (it->clip == c && stacked++ == 0) oldest = it;
+    if (stacked >= kMaxStacked) {
+        d.StopEffect(oldest->voice);
+        oneShots_.erase(oldest);
+    }
     const float scale = volumeScale < 0 ? 0 : volumeScale;
     const VoiceId v = d.PlayEffect(*c, Clamp01(Level(scale)), false);
     if (v == kNoVoice) return;
     // The device has no more channels than this, so the oldest entry has been cut off already.
     if (oneShots_.size() >= static_cast<size_t>(AudioDevice::kChannels)) oneShots_.erase(oneShots_.begin());
-    oneShots_.push_back({v, scale});
+    oneShots_.push_back({v, scale, c});
 }
 
 void AudioSource::Play() {

@@ -3,6 +3,10 @@
 // clip on the device's channels; a music source drives the device's single music stream (the
 // last music source to Play owns it).
 //
+// One clip stacked on itself mostly adds level: at most kMaxStacked voices of one clip sound at
+// once and the oldest gives way, so ten zombies dying together are a few splats, not a roar that
+// drowns the rest of the mix.
+//
 // A muted source still plays, silently: its sounds start at volume 0 and isPlaying() answers as
 // if it were heard. Mute and volume apply at once, also to the one-shots still sounding.
 #include <vector>
@@ -24,6 +28,8 @@ public:
 
     AudioClip* clip = nullptr;  // what Play() starts; one-shots leave it alone
     bool loop = false;          // read by Play()
+
+    static constexpr int kMaxStacked = 3;
 
     // ---- playing (ignored while the object is inactive or the source disabled) -----------------
     // Plays `c` once over whatever sounds already, at volume × volumeScale. Never changes `clip`.
@@ -51,6 +57,7 @@ private:
     struct OneShot {
         VoiceId voice = kNoVoice;
         float scale = 1;
+        const AudioClip* clip = nullptr;
     };
     // The current device; forgets voices that belong to a device no longer installed.
     AudioDevice& Device();

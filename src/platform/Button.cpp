@@ -1,6 +1,10 @@
 #include "platform/Button.h"
 
+#include "platform/UiFocus.h"
+
 namespace lb {
+
+Button::~Button() { UiFocus::ForgetIfAlive(this); }
 
 void Button::Click() {
     if (isActiveAndEnabled() && interactable()) onClick.Invoke();

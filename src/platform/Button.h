@@ -10,11 +10,14 @@ namespace lb {
 class Button : public UiSelectable {
 public:
     UiEvent<> onClick;
+    // The back or close button of its screen or popup: Escape, and B on a gamepad, press it.
+    bool isCancel = false;
 
     // Clicks as the pointer would, if the button is active and interactable (keyboard, tutorials).
     void Click();
 
     void OnPointerUp(Vec2 screen, bool inside) override;
+    ~Button() override;  // the focus lets go of it
 };
 
 }  // namespace lb

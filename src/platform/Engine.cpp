@@ -24,6 +24,16 @@ Engine& Engine::Get() {
     return engine;
 }
 
+void Engine::AddInputFilter(InputFilter* f, int order) {
+    RemoveInputFilter(f);
+    auto at = std::find_if(filters_.begin(), filters_.end(), [order](const FilterEntry& e) { return e.order > order; });
+    filters_.insert(at, {order, f});
+}
+
+void Engine::RemoveInputFilter(InputFilter* f) {
+    std::erase_if(filters_, [f](const FilterEntry& e) { return e.filter == f; });
+}
+
 void Engine::RemoveSystem(EngineSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
 
 // ---- objects ------------------------------------------------------------------------------------
@@ -452,6 +462,7 @@ void Engine::ProcessSceneLoad() {
 bool Engine::RunFrame() {
     InputFrame in;
     if (backend_ && !backend_->PollInput(in)) quit_ = true;
+    for (size_t i = 0; i < filters_.size(); ++i) filters_[i].filter->FilterInput(in);
     Input::SetFrame(in);
 
     double real = backend_ ? backend_->RealDeltaSeconds() : 1.0 / 60.0;

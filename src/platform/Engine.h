@@ -2,7 +2,7 @@
 // The frame loop, the object list, scenes, routines and invocations.
 //
 // One frame, in order:
-//   poll input → Start for new components → Update → resume routines → run due invocations
+//   poll input (then the input filters) → Start for new components → Update → resume routines → run due invocations
 //   → systems' physics step (triggers) → systems' preparation for drawing → systems' render
 //   → end-of-frame routines → present → destroy what was asked for → load the requested scene.
 // dt = real frame time × time scale. Nothing else reads a clock.
@@ -30,6 +30,15 @@ public:
     virtual void OnSceneLoaded() {}    // the new scene's builder has run (its first frame is next)
 };
 
+// Rewrites a frame's input after the backend read it and before any component sees it: the
+// gamepad's focus on screens and its reticle in battle press and hold the pointer this way, so
+// the game only ever sees a pointer and keys. Called once a frame; must not allocate.
+class InputFilter {
+public:
+    virtual ~InputFilter() = default;
+    virtual void FilterInput(InputFrame& frame) = 0;
+};
+
 class Engine {
 public:
     static Engine& Get();
@@ -39,6 +48,9 @@ public:
     Backend* backend() const { return backend_; }
     void AddSystem(EngineSystem* s) { systems_.push_back(s); }
     void RemoveSystem(EngineSystem* s);
+    // Filters run by increasing `order` (ties: the earlier added first).
+    void AddInputFilter(InputFilter* f, int order = 0);
+    void RemoveInputFilter(InputFilter* f);
 
     // ---- the loop ---------------------------------------------------------------------------
     // Runs one frame; false once the backend reports a quit request or Quit() was called.
@@ -136,6 +148,11 @@ private:
 
     Backend* backend_ = nullptr;
     std::vector<EngineSystem*> systems_;
+    struct FilterEntry {
+        int order;
+        InputFilter* filter;
+    };
+    std::vector<FilterEntry> filters_;
     bool quit_ = false;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

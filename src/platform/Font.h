@@ -1,6 +1,6 @@
 #pragma once
 // A font face by name. The game has two: "title" (Bebas Neue: titles, numbers, buttons) and
-// "body" (DejaVu Sans Bold), baked to <assetRoot>/fonts/title.otf and body.ttf.
+// "body" (Roboto Condensed Bold, cut to sit beside Bebas Neue), baked to <assetRoot>/fonts/title.otf and body.ttf.
 // Resources::Load<Font>("Fonts/title") finds them once the render loaders are installed.
 #include <memory>
 #include <string>

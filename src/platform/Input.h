@@ -11,8 +11,36 @@ namespace lb {
 enum class Key : uint8_t {
     Unknown, Space, Escape, Return, Backspace, Tab, R, F11,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down,
+    Left, Right, Up, Down, Shift,
     Count
+};
+
+// A gamepad's controls by where they sit (SDL's game-controller layout: A at the bottom of the
+// face buttons, B on the right, X on the left, Y on top). The triggers count as pressed past
+// half way.
+enum class PadButton : uint8_t {
+    A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    Count
+};
+
+// Every plugged-in controller seen as one: a button counts when any controller holds it, a
+// stick is the one pushed furthest.
+struct PadFrame {
+    static constexpr size_t kButtons = static_cast<size_t>(PadButton::Count);
+    bool connected = false;  // at least one controller is plugged in
+    bool attached = false;   // one was plugged in during this frame
+    bool detached = false;   // one was pulled out during this frame
+    std::array<bool, kButtons> held{};
+    std::array<bool, kButtons> down{};  // went down this frame
+    // -1..1 each way past a small dead zone, y down (pushed up is negative).
+    Vec2 leftStick{};
+    Vec2 rightStick{};
+
+    bool Held(PadButton b) const { return held[static_cast<size_t>(b)]; }
+    bool Down(PadButton b) const { return down[static_cast<size_t>(b)]; }
+    // Any button went down or a stick is pushed: the player is using the controller.
+    bool Active() const;
 };
 
 // What a backend reports for one frame.
@@ -24,6 +52,7 @@ struct InputFrame {
     std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};  // went down this frame
     std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
     float wheel = 0;           // scroll steps this frame, positive = up
+    PadFrame pad;
 };
 
 class Input {
@@ -35,6 +64,7 @@ public:
     static bool GetKeyDown(Key k) { return frame_.keysDown[static_cast<size_t>(k)]; }
     static bool GetKey(Key k) { return frame_.keysHeld[static_cast<size_t>(k)]; }
     static float wheel() { return frame_.wheel; }
+    static const PadFrame& pad() { return frame_.pad; }
     static const InputFrame& frame() { return frame_; }
 
     // The backend sets the frame's input before any component runs.
@@ -43,5 +73,11 @@ public:
 private:
     static inline InputFrame frame_{};
 };
+
+inline bool PadFrame::Active() const {
+    for (bool d : down)
+        if (d) return true;
+    return leftStick != Vec2{} || rightStick != Vec2{};
+}
 
 }  // namespace lb

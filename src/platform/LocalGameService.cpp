@@ -17,6 +17,8 @@ namespace lb {
 
 namespace {
 constexpr size_t kMaxNameLength = 24;
+// A board of a few hundred lines is some kilobytes.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
 std::string TodayText() {
     const Date d = Calendar::Today();
@@ -106,7 +108,7 @@ void LocalGameService::ShowLeaderboard(const std::string& leaderboardId) {
 
 void LocalGameService::Load() {
     if (file_.empty() || !Files::Exists(file_)) return;
-    const std::optional<std::string> text = Files::ReadAll(file_);
+    const std::optional<std::string> text = Files::ReadAll(file_, kMaxFileBytes);
     const nlohmann::json j = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
     if (!j.is_object() || !j.contains("boards") || !j["boards"].is_object()) {
         Log::Debug("LOCAL GAME SERVICE: unreadable " + file_ + ", starting empty");

@@ -1,5 +1,8 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace lb {
@@ -23,7 +26,15 @@ void Log::Debug(std::string_view line) {
 
 void Log::SetFile(const std::string& path) {
     if (g_file) std::fclose(g_file);
-    g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+    g_file = nullptr;
+    if (path.empty()) return;
+    // A rename moves a link itself, not what it points at; whatever stood at the name is then
+    // the previous log, and the new one must be a file of our own.
+    std::rename(path.c_str(), (path + ".1").c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    g_file = ::fdopen(fd, "w");
+    if (!g_file) ::close(fd);
 }
 
 void Log::EnableMemorySink(bool on) {

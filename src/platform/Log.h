@@ -11,7 +11,9 @@ public:
     // Writes one line.
     static void Debug(std::string_view line);
     static void SetVerbose(bool v) { verbose_ = v; }
-    // Opens (truncates) a log file; empty path closes it.
+    // Starts this run's log file at `path`; an empty path closes it. The previous run's log is
+    // kept as `path` + ".1" (so the log of a run that crashed survives the next start), and the
+    // new file is created afresh, never through a link placed there.
     static void SetFile(const std::string& path);
     // The memory sink keeps every line written since it was enabled (tests assert on it).
     static void EnableMemorySink(bool on);

@@ -5,6 +5,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/Physics2D.h"
 #include "platform/SceneAssets.h"
+#include "platform/UiFocus.h"
 
 namespace lb {
 
@@ -17,6 +18,7 @@ void PlatformSystems::Install() {
     e.AddSystem(&AudioFocus::Get());
     e.AddSystem(&MainThreadQueue::Get());
     SceneAssets::Get();  // joins by itself
+    UiFocus::Get();  // joins the engine by itself
 }
 
 }  // namespace lb

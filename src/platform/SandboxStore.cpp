@@ -13,6 +13,11 @@
 
 namespace lb {
 
+namespace {
+// A list of purchases still to deliver is a few lines.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+}  // namespace
+
 SandboxStoreConfig SandboxStoreConfig::FromSettings(const std::string& key) {
     SandboxStoreConfig c;
     std::stringstream words(Settings::GetString(key));
@@ -130,7 +135,7 @@ void SandboxStore::ConfirmPendingPurchase(const std::string& productId) {
 
 void SandboxStore::LoadPending() {
     if (pendingFile_.empty() || !Files::Exists(pendingFile_)) return;
-    const std::optional<std::string> text = Files::ReadAll(pendingFile_);
+    const std::optional<std::string> text = Files::ReadAll(pendingFile_, kMaxFileBytes);
     const nlohmann::json j = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
     if (!j.is_object() || !j.contains("pending") || !j["pending"].is_array()) {
         Log::Debug("SANDBOX STORE: unreadable " + pendingFile_ + ", ignored");

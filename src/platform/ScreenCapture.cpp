@@ -1,5 +1,7 @@
 #include "platform/ScreenCapture.h"
 
+#include <new>
+
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -18,7 +20,11 @@ void ScreenCapture::CaptureScreenshot(const std::string& path, std::function<voi
         Backend* b = Engine::Get().backend();
         RenderDevice* dev = b ? b->renderDevice() : nullptr;
         if (dev && w > 0 && h > 0 && rgba.size() == static_cast<size_t>(w) * h * 4) {
-            ok = Files::WriteAll(path, dev->EncodePng(rgba.data(), w, h));
+            try {
+                ok = Files::WriteAll(path, dev->EncodePng(rgba.data(), w, h));
+            } catch (const std::bad_alloc&) {
+                Log::Debug("not enough memory to encode the screenshot");
+            }
             if (!ok) Log::Debug("cannot write screenshot " + path);
         } else {
             Log::Debug("no frame to capture for " + path);

@@ -62,6 +62,21 @@ void ScrollView::MoveContent(float dy) {
     t.localPosition.y += d.y;
 }
 
+void ScrollView::ScrollIntoView(const UiRect& child) {
+    const UiRect* view = View();
+    UiAffine m;
+    if (!vertical || !view || !MapUpTo(child.transform(), view->transform(), m)) return;
+    const Rect c = child.rect();
+    const float y0 = m.Apply({c.x, c.y}).y, y1 = m.Apply({c.x, c.y + c.h}).y;
+    const Rect v = view->rect();
+    velocity_ = 0;
+    if (std::max(y0, y1) > v.y + v.h)
+        MoveContent(v.y + v.h - std::max(y0, y1));
+    else if (std::min(y0, y1) < v.y)
+        MoveContent(v.y - std::min(y0, y1));
+    MoveContent(OutOfBounds());
+}
+
 float ScrollView::verticalNormalizedPosition() const {
     float cMin, cMax, vMin, vMax;
     if (!Extents(cMin, cMax, vMin, vMax)) return 1;

@@ -38,6 +38,8 @@ public:
     void Drag(Vec2 screen);
     void EndDrag();
     void Scroll(float wheelSteps);  // positive: towards the top
+    // Moves the content just enough that `child` (a rect inside it) is wholly in view.
+    void ScrollIntoView(const UiRect& child);
 
 protected:
     void Update(float dt) override;  // glide and keep in bounds, in unscaled time

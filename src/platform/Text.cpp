@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Font.h"
+#include "platform/TextOutline.h"
 
 namespace lb {
 
@@ -57,10 +58,7 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
         drawAt(shadowOffset, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a});
     if (outlineWidth > 0) {
         const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
-        const float o = outlineWidth, d = outlineWidth * 0.7071f;
-        for (const Vec2 off : {Vec2{o, 0}, Vec2{-o, 0}, Vec2{0, o}, Vec2{0, -o}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d},
-                               Vec2{-d, -d}})
-            drawAt(off, oc);
+        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
     }
     drawAt({0, 0}, c);
 }

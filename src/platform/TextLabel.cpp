@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Font.h"
 #include "platform/GameObject.h"
+#include "platform/TextOutline.h"
 
 namespace lb {
 
@@ -35,12 +36,21 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     const float top = h * 0.5f, bottom = -h * 0.5f;
     QuadDraw q;
     q.texture = img.texture;
-    q.corners = {view.WorldToScreen(t.TransformPoint({left, top})), view.WorldToScreen(t.TransformPoint({left + w, top})),
-                 view.WorldToScreen(t.TransformPoint({left + w, bottom})),
-                 view.WorldToScreen(t.TransformPoint({left, bottom}))};
-    q.color = color;
     q.name = text;
-    dev.DrawQuad(q);
+    auto drawAt = [&](Vec2 offset, Color col) {
+        q.corners = {view.WorldToScreen(t.TransformPoint({left + offset.x, top + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, top + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, bottom + offset.y})),
+                     view.WorldToScreen(t.TransformPoint({left + offset.x, bottom + offset.y}))};
+        q.color = col;
+        dev.DrawQuad(q);
+    };
+    // The outline first, as UI text draws it.
+    if (outlineWidth > 0) {
+        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
+        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
+    }
+    drawAt({0, 0}, color);
 }
 
 }  // namespace lb

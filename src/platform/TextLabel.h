@@ -22,6 +22,8 @@ public:
     float fontSize = 0.5f;             // height of a line in world units
     Color color = Color::White();
     TextAlign alignment = TextAlign::Center;
+    float outlineWidth = 0;            // world units; 0: no outline (keeps numbers readable on bright art)
+    Color outlineColor{0.11f, 0.1f, 0.14f, 0.9f};
 
     void Draw(RenderDevice& dev, const CameraView& view) override;
 

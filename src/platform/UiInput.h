@@ -51,6 +51,7 @@ public:
     static void ForgetIfAlive(const Component* c);
 
     UiSelectable* pressedSelectable() const { return pressed_; }
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
     bool dragging() const { return dragging_; }
 
     void OnPhysics() override;  // once a frame, after invocations

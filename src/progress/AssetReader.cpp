@@ -12,34 +12,41 @@ namespace {
 // The range a number field must lie in; the node's own checks word the message.
 template <class T>
 struct Bounds {
-    enum class Kind { positive, atLeast, between };
+    enum class Kind { positiveUpTo, between };
     Kind kind;
     T min{};
     T max{};
 
     T Check(const ContentNode& n, T v) const {
-        switch (kind) {
-            case Kind::positive: return n.Positive(v);
-            case Kind::atLeast: return n.AtLeast(v, min);
-            case Kind::between: return n.Between(v, min, max);
-        }
-        return v;
+        return kind == Kind::positiveUpTo ? n.PositiveUpTo(v, max) : n.Between(v, min, max);
     }
 };
 
+// Above zero, at most `max`.
 template <class T>
-constexpr Bounds<T> Positive() {
-    return {Bounds<T>::Kind::positive};
-}
-template <class T>
-constexpr Bounds<T> AtLeast(T min) {
-    return {Bounds<T>::Kind::atLeast, min};
+constexpr Bounds<T> PositiveUpTo(T max) {
+    return {Bounds<T>::Kind::positiveUpTo, T{}, max};
 }
 template <class T>
 constexpr Bounds<T> Between(T min, T max) {
     return {Bounds<T>::Kind::between, min, max};
 }
 constexpr Bounds<float> kProbability = Between(0.0f, 1.0f);
+
+// Sensible bounds, far beyond anything a level needs and small enough that no sum or product
+// of them leaves the numbers the game computes with.
+constexpr int kMaxAmount = 1'000'000;      // hit points, damage, gems, ammunition
+constexpr int kMaxLevel = 999;             // a level number to unlock at
+constexpr float kMaxSeconds = 60;          // a cadence, reload or effect time
+constexpr float kMaxDistance = 20;         // world units: the field is about 18 wide
+constexpr float kMaxSpeed = 50;            // world units a second
+constexpr Bounds<int> kAmount = Between(0, kMaxAmount);
+constexpr Bounds<int> kPositiveAmount = PositiveUpTo(kMaxAmount);
+constexpr Bounds<int> kUnlockLevel = Between(0, kMaxLevel);
+constexpr Bounds<float> kTime = Between(0.0f, kMaxSeconds);
+// A wait that must pass: a zero cadence would fire every frame without end.
+constexpr Bounds<float> kPositiveTime = PositiveUpTo(kMaxSeconds);
+constexpr Bounds<float> kDistance = PositiveUpTo(kMaxDistance);
 
 template <class T>
 T Number(const ContentNode& n) {
@@ -86,7 +93,7 @@ bool ReadStartEquipped(ContentObject& o, bool unlocked, std::string_view item) {
 GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
     ContentObject o(node);
     GameConfig c;
-    c.TOTAL_LEVEL_IN_GAME = ReadNumber(o, "TOTAL_LEVEL_IN_GAME", Between(1, 999));
+    c.TOTAL_LEVEL_IN_GAME = ReadNumber(o, "TOTAL_LEVEL_IN_GAME", Between(1, kMaxLevel));
     c.eMode = o["eMode"].Enum<MODE>();
     {
         const ContentNode n = o["KEY_FOR_ENCRYPTION"];
@@ -100,7 +107,7 @@ GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
         const ContentNode n = o["strLinkReport"];
         c.strLinkReport = n.String();
         if (c.strLinkReport.rfind("https://", 0) != 0 && c.strLinkReport.rfind("http://", 0) != 0)
-            n.Fail("must be an http or https link, got '" + c.strLinkReport + "'");
+            n.Fail("must be an http or https link, got " + ContentNode::QuoteText(c.strLinkReport));
     }
     o.Finish();
     return c;
@@ -109,8 +116,8 @@ GameConfig AssetReader::ReadGameConfig(const ContentNode& node) {
 PriceUnitConfig AssetReader::ReadPriceUnitConfig(const ContentNode& node) {
     ContentObject o(node);
     PriceUnitConfig c;
-    c.fUnitPriceGem_Damage = ReadNumber(o, "fUnitPriceGem_Damage", AtLeast(0.0f));
-    c.fUnitPriceGem_Defense = ReadNumber(o, "fUnitPriceGem_Defense", AtLeast(0.0f));
+    c.fUnitPriceGem_Damage = ReadNumber(o, "fUnitPriceGem_Damage", Between(0.0f, float(kMaxAmount)));
+    c.fUnitPriceGem_Defense = ReadNumber(o, "fUnitPriceGem_Defense", Between(0.0f, float(kMaxAmount)));
     o.Finish();
     return c;
 }
@@ -128,12 +135,12 @@ ZombieData AssetReader::ReadZombieData(const ContentNode& node) {
         if (z.bIsBoss && z.bIsFlying) n.Fail("a kind cannot be both a boss and a flyer");
     }
     z.bCanShot = o["bCanShot"].Bool();
-    z.iHpBase = ReadNumber(o, "iHpBase", Positive<int>());
-    z.fSpeed = ReadNumber(o, "fSpeed", Positive<float>());
-    z.fDamage = ReadNumber(o, "fDamage", AtLeast(0.0f));
-    z.fReloadAttackTime = ReadNumber(o, "fReloadAttackTime", Positive<float>());
-    z.fBienThien = ReadNumber(o, "fBienThien", AtLeast(0.0f));
-    z.fDistanceBaseHp = ReadNumber(o, "fDistanceBaseHp", Positive<float>());
+    z.iHpBase = ReadNumber(o, "iHpBase", kPositiveAmount);
+    z.fSpeed = ReadNumber(o, "fSpeed", PositiveUpTo(kMaxSpeed));
+    z.fDamage = ReadNumber(o, "fDamage", Between(0.0f, float(kMaxAmount)));
+    z.fReloadAttackTime = ReadNumber(o, "fReloadAttackTime", kPositiveTime);
+    z.fBienThien = ReadNumber(o, "fBienThien", Between(0.0f, float(kMaxAmount)));
+    z.fDistanceBaseHp = ReadNumber(o, "fDistanceBaseHp", PositiveUpTo(1000.0f));
     o.Finish();
     return z;
 }
@@ -157,7 +164,7 @@ LevelData AssetReader::ReadLevelData(const ContentNode& node) {
     LevelData l;
     l.sprBackgroundFrame = o["sprBackgroundFrame"].SpriteName();
     l.sprBackground = o["sprBackground"].SpriteName();
-    l.iTotalWave = ReadNumber(o, "iTotalWave", Between(0, 50));
+    l.iTotalWave = ReadNumber(o, "iTotalWave", Between(1, 50));
     l.prefabBoss = o["prefabBoss"].String();
     {
         const ContentNode list = o["LIST_ZOMBIE_IN_LEVEL"];
@@ -187,8 +194,8 @@ GunData AssetReader::ReadGunData(const ContentNode& node) {
         g.ORIGINAL_DATA.eLevel = d["eLevel"].Enum<ITEM_LEVEL>();
         g.ORIGINAL_DATA.bUnlocked = d["bUnlocked"].Bool();
         g.ORIGINAL_DATA.bEquiped = ReadStartEquipped(d, g.ORIGINAL_DATA.bUnlocked, "weapon");
-        g.ORIGINAL_DATA.iCurrentAmmo = ReadNumber(d, "iCurrentAmmo", AtLeast(0));
-        g.ORIGINAL_DATA.iCurrentAmmoInMagazin = ReadNumber(d, "iCurrentAmmoInMagazin", AtLeast(0));
+        g.ORIGINAL_DATA.iCurrentAmmo = ReadNumber(d, "iCurrentAmmo", kAmount);
+        g.ORIGINAL_DATA.iCurrentAmmoInMagazin = ReadNumber(d, "iCurrentAmmoInMagazin", kAmount);
         g.ORIGINAL_DATA.bIsDefaultGun = d["bIsDefaultGun"].Bool();
         d.Finish();
     }
@@ -197,8 +204,9 @@ GunData AssetReader::ReadGunData(const ContentNode& node) {
         const ContentNode n = o["objPrefabHand"];
         g.objPrefabHand = n.NonEmptyString();
         const std::string hand = g.HandClass();
-        if (hand.empty()) n.Fail("must be \"Templates/Hands/<hand class>/<weapon>\", got \"" + g.objPrefabHand + "\"");
-        if (!ContentRules::IsHandClass(hand)) n.Fail("unknown hand class \"" + hand + "\"");
+        if (hand.empty())
+            n.Fail("must be \"Templates/Hands/<hand class>/<weapon>\", got " + ContentNode::QuoteText(g.objPrefabHand));
+        if (!ContentRules::IsHandClass(hand)) n.Fail("unknown hand class " + ContentNode::QuoteText(hand));
     }
     g.sprIcon = o["sprIcon"].SpriteName();
     g.sprIcon_gray = o["sprIcon_gray"].SpriteName();
@@ -208,20 +216,20 @@ GunData AssetReader::ReadGunData(const ContentNode& node) {
         const ContentNode n = o["vScaleOfBullet"];
         n.Elements(2);
         const ContentNode x = n.At(0), y = n.At(1);
-        g.vScaleOfBullet = Vec2(x.Positive(x.Float()), y.Positive(y.Float()));
+        g.vScaleOfBullet = Vec2(kDistance.Check(x, x.Float()), kDistance.Check(y, y.Float()));
     }
-    g.fRangeOfBullet = ReadNumber(o, "fRangeOfBullet", Positive<float>());
-    g.fTimeloadOrBullet = ReadNumber(o, "fTimeloadOrBullet", Positive<float>());
-    g.LIST_DAMAGE = ReadIntList(o, "LIST_DAMAGE", GunData::kDamageLevels, Positive<int>(), true);
-    g.iBulletInEachGroup = ReadNumber(o, "iBulletInEachGroup", AtLeast(0));
-    g.iMaxAmmo = ReadNumber(o, "iMaxAmmo", Positive<int>());
-    g.iAmmoToBuy = ReadNumber(o, "iAmmoToBuy", Positive<int>());
-    g.iAmmoInMagazine = ReadNumber(o, "iAmmoInMagazine", Positive<int>());
-    g.iPriceToBuyAmmo = ReadNumber(o, "iPriceToBuyAmmo", AtLeast(0));
+    g.fRangeOfBullet = ReadNumber(o, "fRangeOfBullet", kDistance);
+    g.fTimeloadOrBullet = ReadNumber(o, "fTimeloadOrBullet", kPositiveTime);
+    g.LIST_DAMAGE = ReadIntList(o, "LIST_DAMAGE", GunData::kDamageLevels, kPositiveAmount, true);
+    g.iBulletInEachGroup = ReadNumber(o, "iBulletInEachGroup", Between(0, 100));
+    g.iMaxAmmo = ReadNumber(o, "iMaxAmmo", kPositiveAmount);
+    g.iAmmoToBuy = ReadNumber(o, "iAmmoToBuy", kPositiveAmount);
+    g.iAmmoInMagazine = ReadNumber(o, "iAmmoInMagazine", PositiveUpTo(10000));
+    g.iPriceToBuyAmmo = ReadNumber(o, "iPriceToBuyAmmo", kAmount);
     g.bIsOnlyCoinUnlock = o["bIsOnlyCoinUnlock"].Bool();
-    g.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", AtLeast(0));
-    g.iPriceToUnlock = ReadNumber(o, "iPriceToUnlock", AtLeast(0));
-    g.LIST_UPGRADE_PRICE = ReadIntList(o, "LIST_UPGRADE_PRICE", GunData::kUpgradeSteps, AtLeast(0), false);
+    g.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", kUnlockLevel);
+    g.iPriceToUnlock = ReadNumber(o, "iPriceToUnlock", kAmount);
+    g.LIST_UPGRADE_PRICE = ReadIntList(o, "LIST_UPGRADE_PRICE", GunData::kUpgradeSteps, kAmount, false);
     o.Finish();
     // Checked once both sides are read: the stock cannot start above what the shop lets it hold.
     if (g.ORIGINAL_DATA.iCurrentAmmo > g.iMaxAmmo)
@@ -246,10 +254,10 @@ DefenseData AssetReader::ReadDefenseData(const ContentNode& node) {
     d.strName = o["strName"].NonEmptyString();
     d.bjPrefab = o["bjPrefab"].NonEmptyString();
     d.sprIcon = o["sprIcon"].SpriteName();
-    d.iBaseDefense = ReadNumber(o, "iBaseDefense", Positive<int>());
+    d.iBaseDefense = ReadNumber(o, "iBaseDefense", kPositiveAmount);
     d.bIsOnlyCoinUnlock = o["bIsOnlyCoinUnlock"].Bool();
-    d.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", AtLeast(0));
-    d.iPriteToUnlock = ReadNumber(o, "iPriteToUnlock", AtLeast(0));
+    d.iLevelToUnlock = ReadNumber(o, "iLevelToUnlock", kUnlockLevel);
+    d.iPriteToUnlock = ReadNumber(o, "iPriteToUnlock", kAmount);
     o.Finish();
     return d;
 }
@@ -262,17 +270,17 @@ SupportData AssetReader::ReadSupportData(const ContentNode& node) {
         ContentObject d(startValue);
         s.ORIGINAL_DATA._support = d["_support"].Enum<SUPPORT>();
         startValue = d["iCurrentValue"];
-        s.ORIGINAL_DATA.iCurrentValue = AtLeast(0).Check(startValue, startValue.Int());
+        s.ORIGINAL_DATA.iCurrentValue = kAmount.Check(startValue, startValue.Int());
         d.Finish();
     }
     s.strName = o["strName"].NonEmptyString();
     s.strContent = o["strContent"].NonEmptyString();
-    s.iPrice = ReadNumber(o, "iPrice", AtLeast(0));
+    s.iPrice = ReadNumber(o, "iPrice", kAmount);
     s.sprIcon = o["sprIcon"].SpriteName();
-    s.iMaxValue = ReadNumber(o, "iMaxValue", Positive<int>());
-    s.fEffectTime = ReadNumber(o, "fEffectTime", AtLeast(0.0f));
-    s.fRange = ReadNumber(o, "fRange", Positive<float>());
-    s.iDamage = ReadNumber(o, "iDamage", AtLeast(0));
+    s.iMaxValue = ReadNumber(o, "iMaxValue", PositiveUpTo(10000));
+    s.fEffectTime = ReadNumber(o, "fEffectTime", kTime);
+    s.fRange = ReadNumber(o, "fRange", kDistance);
+    s.iDamage = ReadNumber(o, "iDamage", kAmount);
     o.Finish();
     if (s.ORIGINAL_DATA.iCurrentValue > s.iMaxValue)
         startValue.Fail("must not exceed iMaxValue " + std::to_string(s.iMaxValue) + ", got " +
@@ -289,7 +297,7 @@ UpgradeData AssetReader::ReadUpgradeData(const ContentNode& node) {
         u.ORIGINAL_DATA.bEquiped = d["bEquiped"].Bool();
         d.Finish();
     }
-    u.iStar = ReadNumber(o, "iStar", Positive<int>());
+    u.iStar = ReadNumber(o, "iStar", PositiveUpTo(3 * kMaxLevel));
     u.strName = o["strName"].NonEmptyString();
     u.strContent = o["strContent"].NonEmptyString();
     u.sprIcon = o["sprIcon"].SpriteName();
@@ -303,7 +311,7 @@ RewardData AssetReader::ReadRewardData(const ContentNode& node) {
     RewardData r;
     r.eReward = o["eReward"].Enum<REWARD>();
     r.sprIcon = o["sprIcon"].SpriteName();
-    r.iValue = ReadNumber(o, "iValue", AtLeast(0));
+    r.iValue = ReadNumber(o, "iValue", kAmount);
     r.strContent = o["strContent"].String();
     o.Finish();
     return r;
@@ -315,9 +323,9 @@ ShopData AssetReader::ReadShopData(const ContentNode& node) {
     s.eKindOfIap = o["eKindOfIap"].Enum<KIND_OF_IAP>();
     s.strProductName = o["strProductName"].NonEmptyString();
     s.strIdOfStore = o["strIdOfStore"].NonEmptyString();
-    s.fPriceDollar = ReadNumber(o, "fPriceDollar", Positive<float>());
-    s.iValueToAdd = ReadNumber(o, "iValueToAdd", Positive<int>());
-    s.iPrecentSale = ReadNumber(o, "iPrecentSale", AtLeast(0));
+    s.fPriceDollar = ReadNumber(o, "fPriceDollar", PositiveUpTo(1000.0f));
+    s.iValueToAdd = ReadNumber(o, "iValueToAdd", kPositiveAmount);
+    s.iPrecentSale = ReadNumber(o, "iPrecentSale", Between(0, 100));
     o.Finish();
     return s;
 }

@@ -1,11 +1,12 @@
 #include "progress/ContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
+#include "platform/Files.h"
 #include "progress/AssetReader.h"
 #include "progress/ContentError.h"
 #include "progress/ContentObject.h"
@@ -17,22 +18,73 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where the parser is in the document, so that a key given twice can be named by its path.
+class KeyPath {
+public:
+    // Every event of the parse; throws when an object repeats a key.
+    bool Event(nlohmann::json::parse_event_t event, const nlohmann::json& parsed, const std::string& file) {
+        using E = nlohmann::json::parse_event_t;
+        if (event != E::key && event != E::object_end && event != E::array_end && !frames_.empty() &&
+            !frames_.back().object)
+            frames_.back().index++;
+        switch (event) {
+            case E::object_start: frames_.emplace_back().object = true; break;
+            case E::array_start: frames_.emplace_back().object = false; break;
+            case E::object_end:
+            case E::array_end: frames_.pop_back(); break;
+            case E::key: {
+                Frame& f = frames_.back();
+                f.key = parsed.get<std::string>();
+                if (!f.keys.insert(f.key).second)
+                    throw ContentError(file, Path(), "is given twice in one object; give each field once");
+                break;
+            }
+            case E::value: break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object = true;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index = 0;  // elements begun so far, in a list
+    };
+    std::string Path() const {
+        std::string p;
+        for (const Frame& f : frames_) {
+            if (f.object)
+                p += (p.empty() ? "" : ".") + ContentNode::Clip(f.key);
+            else
+                p += "[" + std::to_string(f.index - 1) + "]";
+        }
+        return p;
+    }
+    std::vector<Frame> frames_;
+};
+
 nlohmann::json ReadJsonFile(const fs::path& dir, const std::string& name) {
-    const fs::path path = dir / name;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) throw ContentError(name, "", "file is missing");
-    if (!fs::is_regular_file(path, ec)) throw ContentError(name, "", "is not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(name, "", "cannot be opened");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ContentError(name, "", "cannot be read");
+    const Files::ReadResult read = Files::Read((dir / name).string(), ContentLoader::kMaxFileBytes);
+    switch (read.status) {
+        case Files::ReadResult::Status::ok: break;
+        case Files::ReadResult::Status::missing: throw ContentError(name, "", "file is missing");
+        case Files::ReadResult::Status::notAFile: throw ContentError(name, "", "is not a regular file");
+        default: throw ContentError(name, "", "cannot be read: it " + read.problem);
+    }
+    KeyPath keys;
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(read.bytes, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            return keys.Event(event, parsed, name);
+        });
     } catch (const nlohmann::json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
+        // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column, and
+        // no more of what it last read than a line can take.
         std::string what = e.what();
         if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
             what.erase(0, close + 2);
+        if (const auto last = what.find("last read: "); last != std::string::npos)
+            what = what.substr(0, last + 11) + ContentNode::Clip(what.substr(last + 11));
         throw ContentError(name, "", "not valid JSON: " + what);
     }
 }
@@ -94,7 +146,6 @@ std::string RefuseNonPack(KIND_OF_IAP k) {
 
 bool IsPack(KIND_OF_IAP k) { return k != KIND_OF_IAP::watch_ad_to_free_gem; }
 
-std::string LevelFile(const std::string& stem) { return std::string(ContentLoader::kLevelFolder) + "/" + stem + ".json"; }
 
 // Level_<n> for n >= 1 (no sign, no leading zero), or none.
 std::optional<int> LevelNumber(const std::string& stem) {
@@ -108,7 +159,7 @@ std::optional<int> LevelNumber(const std::string& stem) {
 }
 
 std::shared_ptr<LevelData> ReadLevel(const fs::path& dir, const std::string& stem, const Definitions& defs) {
-    const std::string file = LevelFile(stem);
+    const std::string file = ContentLoader::LevelFile(stem);
     const nlohmann::json doc = ReadJsonFile(dir, file);
     const ContentNode root(doc, file, "");
     auto level = std::make_shared<LevelData>(AssetReader::ReadLevelData(root));
@@ -185,6 +236,8 @@ std::shared_ptr<Definitions> LoadAll(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::string ContentLoader::LevelFile(const std::string& stem) { return std::string(kLevelFolder) + "/" + stem + ".json"; }
 
 ContentLoader::Result ContentLoader::Load(const fs::path& dir) {
     try {

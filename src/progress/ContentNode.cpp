@@ -8,10 +8,7 @@ namespace lb {
 
 namespace {
 
-std::string Dump(const nlohmann::json& value) {
-    // Replacement of bad UTF-8 keeps a message printable whatever the file holds.
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string Dump(const nlohmann::json& value) { return ContentNode::Quote(value); }
 
 // Shortest text of a bound: "0", "1", "0.5".
 std::string Bound(float v) {
@@ -96,23 +93,13 @@ std::string ContentNode::SpriteName() const {
     return s;
 }
 
-int ContentNode::Positive(int v) const {
-    if (v <= 0) Fail("must be positive, got " + Dump(*value_));
+int ContentNode::PositiveUpTo(int v, int max) const {
+    if (v <= 0 || v > max) Fail("must be positive and at most " + std::to_string(max) + ", got " + Dump(*value_));
     return v;
 }
 
-float ContentNode::Positive(float v) const {
-    if (!(v > 0.0f)) Fail("must be positive, got " + Dump(*value_));
-    return v;
-}
-
-int ContentNode::AtLeast(int v, int min) const {
-    if (v < min) Fail("must be at least " + std::to_string(min) + ", got " + Dump(*value_));
-    return v;
-}
-
-float ContentNode::AtLeast(float v, float min) const {
-    if (!(v >= min)) Fail("must be at least " + Bound(min) + ", got " + Dump(*value_));
+float ContentNode::PositiveUpTo(float v, float max) const {
+    if (!(v > 0.0f && v <= max)) Fail("must be positive and at most " + Bound(max) + ", got " + Dump(*value_));
     return v;
 }
 
@@ -130,6 +117,21 @@ float ContentNode::Between(float v, float min, float max) const {
 }
 
 void ContentNode::Fail(const std::string& problem) const { throw ContentError(file_, path_, problem); }
+
+std::string ContentNode::Quote(const nlohmann::json& value) {
+    // Replacement of bad UTF-8 keeps a message printable whatever the file holds.
+    return Clip(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string ContentNode::QuoteText(const std::string& text) { return Quote(nlohmann::json(text)); }
+
+std::string ContentNode::Clip(const std::string& text) {
+    if (text.size() <= kQuoteChars) return text;
+    std::size_t cut = kQuoteChars - 3;
+    // Never in the middle of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
 
 std::string ContentNode::Describe(const nlohmann::json& value) {
     switch (value.type()) {

@@ -61,20 +61,25 @@ public:
     E Enum() const {
         const std::string name = String();
         if (const auto e = EnumParse<E>(name)) return *e;
-        Fail("unknown " + std::string(kEnumTypeName<E>) + " member \"" + name + "\"");
+        Fail("unknown " + std::string(kEnumTypeName<E>) + " member " + QuoteText(name));
     }
 
     // Range checks on numbers already read from this node.
-    int Positive(int v) const;
-    float Positive(float v) const;
-    int AtLeast(int v, int min) const;
-    float AtLeast(float v, float min) const;
+    int PositiveUpTo(int v, int max) const;
+    float PositiveUpTo(float v, float max) const;
     int Between(int v, int min, int max) const;
     float Between(float v, float min, float max) const;
 
     [[noreturn]] void Fail(const std::string& problem) const;
     // "number 1.5", "string \"abc\"", "object" ...: what a wrong value is, for messages.
     static std::string Describe(const nlohmann::json& value);
+    // The value as JSON text, cut to what a line can take.
+    static std::string Quote(const nlohmann::json& value);
+    // A text as a quoted JSON string, cut the same way (control characters escaped).
+    static std::string QuoteText(const std::string& text);
+    // At most kQuoteChars characters of `text`, the rest marked with "...".
+    static std::string Clip(const std::string& text);
+    static constexpr std::size_t kQuoteChars = 80;
 
 private:
     const nlohmann::json* value_;

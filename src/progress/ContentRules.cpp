@@ -41,7 +41,7 @@ void ContentRules::CheckWeapons(const Definitions& defs, const std::string& file
     if (first.HandClass() != "Gun_Shotgun")
         throw ContentError(file, at + "objPrefabHand",
                            "the default weapon must use the Gun_Shotgun hand, the only one that spares its stock; got " +
-                               first.HandClass());
+                               ContentNode::Clip(first.HandClass()));
     if (first.ORIGINAL_DATA.iCurrentAmmo < first.iAmmoInMagazine)
         throw ContentError(file, at + "ORIGINAL_DATA.iCurrentAmmo",
                            "the default weapon needs a full magazine (" + std::to_string(first.iAmmoInMagazine) +
@@ -82,9 +82,7 @@ void ContentRules::CheckLevel(const LevelData& level, const ContentNode& node, c
         if (z->bIsBoss && z->objPrefab == level.prefabBoss) boss = z.get();
     if (!boss)
         throw ContentError(node.File(), "prefabBoss",
-                           "\"" + level.prefabBoss + "\" is not the template of a boss kind in " + zombieFile);
-    if (level.iTotalWave < 1)
-        throw ContentError(node.File(), "iTotalWave", "a level with a boss needs at least one wave, got 0");
+                           ContentNode::QuoteText(level.prefabBoss) + " is not the template of a boss kind in " + zombieFile);
 }
 
 }  // namespace lb

@@ -1,6 +1,7 @@
 #pragma once
 // The save file's text, from the disk inwards: Base64 text of the AES ciphertext of the record's
 // XML. Each step names its own failure, so logs and the save tool can say what is wrong.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ class SaveFile {
 public:
     // Appended to the persistent data folder path.
     static constexpr const char* kFileName = "/PlayerData.xml";
+    // Far above any real save (a few kilobytes, as file or as XML); a longer file is not a save.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
     struct Decoded {
         std::optional<std::string> xml;      // set once decryption worked

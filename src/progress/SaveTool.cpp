@@ -39,12 +39,12 @@ bool EnsureKey(const std::string& contentDir, std::ostream& err) {
 }
 
 int Decode(const std::string& file, std::ostream& out, std::ostream& err) {
-    const auto text = Files::ReadAll(file);
-    if (!text) {
-        err << "save: cannot read " << file << "\n";
+    const Files::ReadResult text = Files::Read(file, SaveFile::kMaxFileBytes);
+    if (!text.ok()) {
+        err << "save: cannot read " << file << ": it " << text.problem << "\n";
         return kUnreadable;
     }
-    const SaveFile::Decoded xml = SaveFile::DecodeXml(*text);
+    const SaveFile::Decoded xml = SaveFile::DecodeXml(text.bytes);
     if (!xml.xml) {
         err << "save: " << file << ": " << xml.error << "\n";
         return kUnreadable;
@@ -59,17 +59,17 @@ int Decode(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int Encode(const std::string& xmlFile, const std::string& outFile, std::ostream& err) {
-    const auto xml = Files::ReadAll(xmlFile);
-    if (!xml) {
-        err << "save: cannot read " << xmlFile << "\n";
+    const Files::ReadResult xml = Files::Read(xmlFile, SaveFile::kMaxFileBytes);
+    if (!xml.ok()) {
+        err << "save: cannot read " << xmlFile << ": it " << xml.problem << "\n";
         return kUnreadable;
     }
     // Refuse what the game would set aside as unreadable.
-    if (const auto record = PlayerDataXml::Read(*xml); !record.data) {
+    if (const auto record = PlayerDataXml::Read(xml.bytes); !record.data) {
         err << "save: " << xmlFile << ": not a player record: " << record.error << "\n";
         return kUnreadable;
     }
-    const auto text = SaveFile::EncodeXml(*xml);
+    const auto text = SaveFile::EncodeXml(xml.bytes);
     if (!text || !Files::WriteAll(outFile, *text)) {
         err << "save: cannot write " << outFile << "\n";
         return kCannotWrite;

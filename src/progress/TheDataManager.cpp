@@ -1,7 +1,5 @@
 #include "progress/TheDataManager.h"
 
-#include <filesystem>
-
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
@@ -44,41 +42,66 @@ void TheDataManager::Start() {
 
 void TheDataManager::OnDestroy() {
     if (!kept_) return;
+    // Closing in the middle of a practice battle keeps the record the player had.
+    if (practice_) {
+        thisPlayerData = std::move(*practice_);
+        practice_.reset();
+    }
     SaveDataPlayer();
     if (Instance == this) Instance = nullptr;
 }
 
 void TheDataManager::Init() {
     thisPlayerData = ThePlayerData();
+    saveProblem_.clear();
     PATH_OF_PLAYER_DATA_XML = Files::persistentDataPath() + SaveFile::kFileName;
     if (!TheEncryptionManager::HasUsableKey()) {
         // Without the key nothing can be read or written; leave any file exactly as it is.
         Log::Debug("SERIALZER: NO KEY FOR THE SAVE FILE, PROGRESS IS NOT SAVED THIS RUN");
         PATH_OF_PLAYER_DATA_XML.clear();
+        NoteSaveProblem("the game has no save key");
     }
-    RemoveStaleTemporaries();
+    // A copy run leaves even the leftovers alone: another copy of the game may be saving.
+    if (!PATH_OF_PLAYER_DATA_XML.empty() && !readOnlyRun) Files::RemoveTemporaries(PATH_OF_PLAYER_DATA_XML);
     LoadDataPlayer();
     BindDefinitions();
     StartTutorialIfNew();
 }
 
+TheDataManager::StartKind TheDataManager::KindOfStart() const {
+    if (Settings::HasInt(kFirstTimeKey) && Settings::GetInt(kFirstTimeKey) == 1) return StartKind::usual;
+    // After the first start-up of the run (a reset) only the key itself counts.
+    if (startChecked_ || Settings::openState() == Settings::OpenState::missing) return StartKind::first;
+    // A file that was read whole but has no key was wiped on purpose; anything else found in it
+    // (an unreadable file, a value the game never writes) is damage, and damage is no reason to
+    // give up a save.
+    if (Settings::openState() == Settings::OpenState::read && !Settings::HasKey(kFirstTimeKey)) return StartKind::first;
+    return StartKind::settingsDamaged;
+}
+
+void TheDataManager::RebuildSettings() {
+    std::string why = Settings::problem();
+    if (why.empty()) {
+        why = Settings::HasKey(kFirstTimeKey) ? "has a \"firsttime\" the game never writes" : "has no \"firsttime\"";
+    }
+    Settings::SetInt(kFirstTimeKey, 1);
+    const bool kept = Settings::Flush();
+    Log::Debug("SETTINGS: " + Settings::file() + " " + why + "; " +
+               (kept ? "rebuilt from what could be read" : "cannot be rewritten, so settings last this run only") +
+               ", the save file is kept");
+}
+
 void TheDataManager::LoadDataPlayer() {
     const std::string& path = PATH_OF_PLAYER_DATA_XML;
-    if (Settings::GetInt(kFirstTimeKey, 0) == 0) {
+    const StartKind kind = readOnlyRun ? StartKind::usual : KindOfStart();
+    startChecked_ = true;
+    if (kind == StartKind::settingsDamaged) RebuildSettings();
+    if (kind == StartKind::first) {
         Settings::SetInt(kFirstTimeKey, 1);
         Settings::Flush();
         // A first start never inherits an old file. The settings can be lost on their own,
         // so the old file is kept aside rather than deleted.
-        if (!path.empty() && Files::Exists(path)) {
-            std::string movedTo;
-            if (SetAside(path, kPreviousSuffix, &movedTo)) {
-                Log::Debug("SERIALZER: FIRST START, OLD FILE KEPT AS " + movedTo);
-            } else {
-                Log::Debug("SERIALZER: FIRST START, OLD FILE COULD NOT BE MOVED, PROGRESS IS NOT SAVED THIS RUN");
-                PATH_OF_PLAYER_DATA_XML.clear();
-                return;
-            }
-        }
+        if (!path.empty() && Files::Exists(path) && !SetSaveAside(kPreviousSuffix, false)) return;
     }
     Log::Debug(path);
     if (path.empty()) return;
@@ -92,14 +115,42 @@ void TheDataManager::LoadDataPlayer() {
     }
     // The file is there but does not load: keep it for the player, go on with the default
     // record so that the definitions still bind.
-    std::string movedTo;
-    if (SetAside(path, kUnreadableSuffix, &movedTo)) {
-        Log::Debug("SERIALZER: UNREADABLE FILE (" + lastLoadError_ + ") KEPT AS " + movedTo);
-    } else {
-        Log::Debug("SERIALZER: UNREADABLE FILE (" + lastLoadError_ +
-                   ") COULD NOT BE MOVED, PROGRESS IS NOT SAVED THIS RUN");
-        PATH_OF_PLAYER_DATA_XML.clear();
+    if (readOnlyRun) {
+        Log::Debug("SERIALZER: UNREADABLE FILE (" + lastLoadError_ + "), PLAYING ON THE DEFAULT RECORD");
+        return;
     }
+    SetSaveAside(kUnreadableSuffix, true);
+}
+
+bool TheDataManager::SetSaveAside(const std::string& suffix, bool unreadable) {
+    const std::string what = unreadable ? "UNREADABLE FILE (" + lastLoadError_ + ")" : "FIRST START, OLD FILE";
+    std::string movedTo;
+    if (!SetAside(PATH_OF_PLAYER_DATA_XML, suffix, &movedTo)) {
+        Log::Debug("SERIALZER: " + what + " COULD NOT BE MOVED, PROGRESS IS NOT SAVED THIS RUN");
+        PATH_OF_PLAYER_DATA_XML.clear();
+        NoteSaveProblem("an old save is in the way");
+        return false;
+    }
+    Log::Debug("SERIALZER: " + what + " KEPT AS " + movedTo);
+    std::string error;
+    setAside_ = SetAsideSave{movedTo, unreadable, !unreadable && ReadRecord(movedTo, error).has_value()};
+    return true;
+}
+
+std::optional<ThePlayerData> TheDataManager::ReadRecord(const std::string& file, std::string& error,
+                                                        std::string* bytes) {
+    Files::ReadResult read = Files::Read(file, SaveFile::kMaxFileBytes);
+    if (!read.ok()) {
+        error = "the file " + read.problem;
+        return std::nullopt;
+    }
+    SaveFile::Decoded decoded = SaveFile::Decode(read.bytes);
+    if (!decoded.ok()) {
+        error = decoded.error;
+        return std::nullopt;
+    }
+    if (bytes) *bytes = std::move(read.bytes);
+    return std::move(decoded.data);
 }
 
 std::optional<ThePlayerData> TheDataManager::DeserialzerPlayerData() {
@@ -109,38 +160,44 @@ std::optional<ThePlayerData> TheDataManager::DeserialzerPlayerData() {
         Log::Debug("SERIALZER: NO FILE EXITS");
         return std::nullopt;
     }
-    const auto text = Files::ReadAll(path);
-    if (!text) {
-        lastLoadError_ = "the file cannot be read";
-        return std::nullopt;
-    }
-    SaveFile::Decoded decoded = SaveFile::Decode(*text);
-    if (!decoded.ok()) {
-        lastLoadError_ = decoded.error;
-        return std::nullopt;
-    }
-    Log::Debug("SERIALZER: GET PLAYER DATA DONE!");
-    return std::move(decoded.data);
+    std::optional<ThePlayerData> record = ReadRecord(path, lastLoadError_);
+    if (record) Log::Debug("SERIALZER: GET PLAYER DATA DONE!");
+    return record;
 }
 
 bool TheDataManager::SaveDataPlayer() {
     if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
+    if (SavesOff()) {
+        Log::Debug("SERIALZER: A BATTLE ON A COPY OF THE RECORD, NOT SAVED");
+        return false;
+    }
     // Encrypted in memory and written once: the file is either the old save or the new one.
     const auto text = SaveFile::Encode(thisPlayerData);
-    if (!text || !Files::WriteAll(PATH_OF_PLAYER_DATA_XML, *text)) {
-        Log::Debug("SERIALZER: SAVE FAILED, THE PREVIOUS FILE IS KEPT");
+    std::string why = "the save could not be encrypted";
+    if (!text || !Files::WriteAll(PATH_OF_PLAYER_DATA_XML, *text, &why)) {
+        Log::Debug("SERIALZER: SAVE FAILED (" + why + "), THE PREVIOUS FILE IS KEPT");
+        NoteSaveProblem(why);
         return false;
     }
     Log::Debug("SERIALZER: SAVE DONE!!!!");
+    saveProblem_.clear();
     return true;
 }
 
+void TheDataManager::NoteSaveProblem(const std::string& why) {
+    const bool first = saveProblem_.empty();
+    saveProblem_ = why;
+    if (first && saveProblemHook) saveProblemHook(why);
+}
+
 void TheDataManager::ResetGame() {
+    practice_.reset();
     if (GameObject* tutorial = GameObject::Find(prefabTUTORIAL_SYSTEM)) GameObject::Destroy(tutorial);
     Settings::DeleteAll();
     Settings::Flush();
     const std::string path = Files::persistentDataPath() + SaveFile::kFileName;
-    if (Files::Exists(path)) Files::Delete(path);
+    if (!readOnlyRun && Files::Exists(path)) Files::Delete(path);
+    setAside_.reset();
     Init();
     if (loadSceneHook)
         loadSceneHook(SCENE::Menu);
@@ -174,6 +231,62 @@ InfoGame* TheDataManager::GetInfoGame(PLATFROM _platform) const {
     return FindFirst(LIST_INFO_GAME, _platform, &InfoGame::ePlatform);
 }
 
+bool TheDataManager::RestoreSetAside() {
+    const std::string& path = PATH_OF_PLAYER_DATA_XML;
+    if (!setAside_ || !setAside_->restorable || path.empty() || SavesOff()) return false;
+    std::string kept = setAside_->file;
+    std::string keptBytes, error;
+    std::optional<ThePlayerData> restored = ReadRecord(kept, error, &keptBytes);
+    if (!restored) {
+        Log::Debug("SERIALZER: " + kept + " CANNOT BE RESTORED (" + error + ")");
+        return false;
+    }
+    // The current save is copied aside first and replaced in one step after, so that at every
+    // moment there is a whole save file in place.
+    std::string current;
+    if (Files::Exists(path)) {
+        const Files::ReadResult now = Files::Read(path, SaveFile::kMaxFileBytes);
+        const std::string target = path + kPreviousSuffix;
+        std::string shifted;
+        if (!now.ok() || !MakeRoom(target, &shifted) || !Files::WriteAll(target, now.bytes)) {
+            Log::Debug("SERIALZER: THE CURRENT SAVE COULD NOT BE KEPT ASIDE, NOTHING RESTORED");
+            return false;
+        }
+        if (!shifted.empty() && kept == target) kept = shifted;
+        current = target;
+    }
+    std::string why;
+    if (!Files::WriteAll(path, keptBytes, &why)) {
+        Log::Debug("SERIALZER: RESTORE FAILED (" + why + "), THE SAVE FILE IS AS IT WAS");
+        return false;
+    }
+    Files::Delete(kept);
+    Log::Debug("SERIALZER: RESTORED " + setAside_->file + (current.empty() ? "" : ", THE SAVE IT REPLACED KEPT AS " + current));
+    setAside_.reset();
+    thisPlayerData = std::move(*restored);
+    if (GameObject* tutorial = GameObject::Find(prefabTUTORIAL_SYSTEM)) GameObject::Destroy(tutorial);
+    BindDefinitions();
+    StartTutorialIfNew();
+    return true;
+}
+
+void TheDataManager::BeginPractice() {
+    if (practice()) return;
+    practice_ = thisPlayerData;
+    Log::Debug("SERIALZER: PRACTICE BATTLE, THE RECORD IS A COPY UNTIL IT ENDS");
+}
+
+void TheDataManager::EndPractice() {
+    if (!practice()) return;
+    ThePlayerData before = std::move(*practice_);
+    practice_.reset();
+    thisPlayerData = std::move(before);
+    BindDefinitions();
+    Log::Debug("SERIALZER: PRACTICE OVER, THE RECORD IS BACK AS IT WAS");
+    // The rest of a bot or replay run is not saved either; the player going on from here is told.
+    if (readOnlyRun && saveProblem_.empty()) saveProblem_ = "this run plays on a copy";
+}
+
 void TheDataManager::BindDefinitions() {
     if (TheWeaponManager::Instance) TheWeaponManager::Instance->Init();
     if (TheUpgradeManager::Instance) TheUpgradeManager::Instance->Init();
@@ -187,31 +300,24 @@ void TheDataManager::StartTutorialIfNew() {
     GameObject::DontDestroyOnLoad(tutorial);
 }
 
+bool TheDataManager::MakeRoom(const std::string& target, std::string* movedTo) {
+    if (movedTo) movedTo->clear();
+    if (!Files::Exists(target)) return true;
+    for (int n = 1;; ++n) {
+        const std::string older = target + "." + std::to_string(n);
+        if (Files::Exists(older)) continue;
+        if (!Files::Rename(target, older)) return false;
+        if (movedTo) *movedTo = older;
+        return true;
+    }
+}
+
 bool TheDataManager::SetAside(const std::string& path, const std::string& suffix, std::string* movedTo) {
     const std::string target = path + suffix;
-    if (Files::Exists(target)) {
-        for (int n = 1;; ++n) {
-            const std::string older = target + "." + std::to_string(n);
-            if (Files::Exists(older)) continue;
-            if (!Files::Rename(target, older)) return false;
-            break;
-        }
-    }
+    if (!MakeRoom(target, nullptr)) return false;
     if (!Files::Rename(path, target)) return false;
     if (movedTo) *movedTo = target;
     return true;
-}
-
-void TheDataManager::RemoveStaleTemporaries() const {
-    if (PATH_OF_PLAYER_DATA_XML.empty()) return;
-    namespace fs = std::filesystem;
-    const fs::path file(PATH_OF_PLAYER_DATA_XML);
-    const std::string prefix = file.filename().string() + ".tmp-";
-    std::error_code ec;
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) fs::remove(it->path(), ec);
-    }
 }
 
 }  // namespace lb

@@ -2,6 +2,7 @@
 // Owner of the player record for the whole run, and of the authored lists several screens look
 // things up in. At its first frame it loads (or creates) the record, binds the definitions to it
 // and starts the tutorial for a player without stars; afterwards anyone saves through it.
+// Nothing a start does loses a save: a file that is in the way is set aside and told.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,13 @@ public:
     static constexpr const char* kPreviousSuffix = ".previous";      // first start found a file
     static constexpr const char* kUnreadableSuffix = ".unreadable";  // the file did not load
 
+    // A save this start moved out of the way, for the title screen to tell.
+    struct SetAsideSave {
+        std::string file;         // where it is kept now
+        bool unreadable = false;  // it did not load (otherwise a first start found it)
+        bool restorable = false;  // it loads, so it can be brought back
+    };
+
     // ---- set in the scene ----------------------------------------------------------------------
     MODE eMode = MODE::Release;
     std::vector<std::shared_ptr<InfoGame>> LIST_INFO_GAME;
@@ -56,8 +64,9 @@ public:
     void LoadDataPlayer();
     // The record in the save file; none when there is no file or it does not load.
     std::optional<ThePlayerData> DeserialzerPlayerData();
-    // Replaces the save file with the current record in one atomic step; false when the path
-    // is empty or the write failed (the old file then stays whole).
+    // Replaces the save file with the current record in one atomic step. True only when the
+    // record reached the file: false when the path is empty, the write failed (the old file then
+    // stays whole and saveProblem() says why) or saves are off for a practice battle.
     bool SaveDataPlayer();
     // Wipes settings and progress and restarts at the menu.
     void ResetGame();
@@ -67,6 +76,31 @@ public:
     RewardData* GetReward(REWARD _reward) const;
     ShopData* GetIAPConfigFile(KIND_OF_IAP _product) const;
     InfoGame* GetInfoGame(PLATFROM _platform) const;
+
+    // ---- a save set aside at this start --------------------------------------------------------
+    const std::optional<SetAsideSave>& setAside() const { return setAside_; }
+    // Brings the set-aside save back as the save file, the current one kept aside in its place
+    // (as ".previous"), and plays on with it. False, with the files as they were, when it cannot.
+    bool RestoreSetAside();
+    // The player has read the notice; the file stays where it is.
+    void DismissSetAside() { setAside_.reset(); }
+
+    // ---- saving that failed ----------------------------------------------------------------------
+    // Why progress is not being saved ("no space left on device"); empty once a save succeeded.
+    const std::string& saveProblem() const { return saveProblem_; }
+    // Told once when saves start failing (the headless game prints it).
+    static inline std::function<void(const std::string& why)> saveProblemHook;
+
+    // ---- battles on a copy of the record ---------------------------------------------------------
+    // A run that must leave the player's files exactly as they were (a bot battle, a replay):
+    // start-up reads the save and the settings but writes, moves and removes nothing. Set before
+    // the first frame.
+    static inline bool readOnlyRun = false;
+    // From here on the record is a copy: nothing is saved until EndPractice, which puts the
+    // record back as it was. Called before a battle that must change nothing.
+    void BeginPractice();
+    void EndPractice();
+    bool practice() const { return practice_.has_value(); }
 
     // How ResetGame reaches the menu; content routes it through the UI manager's fading load.
     // Unset: the engine loads the scene directly.
@@ -83,16 +117,33 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Moves `path` to `path + suffix`, first moving an earlier file of that name to the first
-    // free numbered name (".1", ".2", ...). False when the file could not be moved.
+    // What the settings store says about this start.
+    enum class StartKind { usual, first, settingsDamaged };
+    StartKind KindOfStart() const;
+    // The settings could not be read: they are rebuilt from what could, the save is kept.
+    void RebuildSettings();
+    // Makes `target` free by moving a file there to the first free numbered name (".1", ".2",
+    // ...), answered in `movedTo` (empty when the name was free). False when it could not.
+    static bool MakeRoom(const std::string& target, std::string* movedTo);
+    // Moves `path` to `path + suffix` (after MakeRoom). False when the file could not be moved.
     static bool SetAside(const std::string& path, const std::string& suffix, std::string* movedTo);
-    // Removes temporary files left by a save that was interrupted.
-    void RemoveStaleTemporaries() const;
+    // Moves the save out of the way and remembers it for the title screen.
+    bool SetSaveAside(const std::string& suffix, bool unreadable);
+    // The record in `file` (and, when asked, the file's bytes); none, with `error` set, when it
+    // cannot be read or does not load.
+    static std::optional<ThePlayerData> ReadRecord(const std::string& file, std::string& error,
+                                                   std::string* bytes = nullptr);
     void BindDefinitions();
     void StartTutorialIfNew();
+    bool SavesOff() const { return readOnlyRun || practice(); }
+    void NoteSaveProblem(const std::string& why);
 
     bool kept_ = false;
+    bool startChecked_ = false;  // the settings' state was looked at (once, at the first start-up)
     std::string lastLoadError_;
+    std::optional<SetAsideSave> setAside_;
+    std::string saveProblem_;
+    std::optional<ThePlayerData> practice_;  // the record as it was before the practice
 };
 
 }  // namespace lb

@@ -1,9 +1,6 @@
 #include "progress/ThePlayerData.h"
 
-#include <climits>
-
 #include "platform/Calendar.h"
-#include "progress/TheDataManager.h"
 
 namespace lb {
 
@@ -70,12 +67,6 @@ const SuData* ThePlayerData::GetSupport(SUPPORT _support) const {
 }
 
 bool ThePlayerData::IsReadyToGetCheckIn() {
-    const TheDataManager* dm = TheDataManager::Instance;
-    return IsReadyToGetCheckIn(dm ? static_cast<int>(dm->LIST_REWARD.size()) : INT_MAX);
-}
-
-bool ThePlayerData::IsReadyToGetCheckIn(int _rewardCount) {
-    if (iCurrentDay > _rewardCount) return false;
     const Date today = Calendar::Today();
     // Each component on its own, not as one date: the next calendar day is always due.
     const bool due = today.year > iCheckInYear || today.month > iCheckInMonth || today.day > iCheckInDay;

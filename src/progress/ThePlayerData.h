@@ -49,11 +49,9 @@ public:
     const Updata* GetUpgarde(KIND_OF_UPGRADE _upgrade) const;
     const SuData* GetSupport(SUPPORT _support) const;
 
-    // Whether a check-in reward is due today; when it is, records the claim. The number of
-    // reward definitions comes from TheDataManager (no limit while there is none).
+    // Whether a check-in reward is due today; when it is, records the claim. The track has no
+    // end: the popup starts it over after its last day, so every day stays claimable.
     bool IsReadyToGetCheckIn();
-    // Same, with the number of reward definitions given.
-    bool IsReadyToGetCheckIn(int _rewardCount);
 
     static int GetCurrentDay();
     static int GetCurrentMonth();

@@ -77,10 +77,15 @@ void DifficuftPopup::Choose(DIFFICUFT _difficuft, Button* _bu) {
     if (m_tranOfButtonChoose && _bu) m_tranOfButtonChoose->SetPosition(_bu->gameObject->transform.position());
 }
 
-void DifficuftPopup::Refuse() {
+void DifficuftPopup::Refuse(DIFFICUFT _difficuft) {
     screens::Sfx(SOUND::ui_cannot);
     screens::ShowPopup(POP_UP::note);
-    Note::SetNote(std::string(EnumName(NOTE::no_enought_star)));
+    const bool nightmare = _difficuft == DIFFICUFT::nightmare;
+    // The game's refusal first, then what it takes, so the player knows the way on.
+    Note::SetNote(std::string(EnumName(NOTE::no_enought_star)),
+                  std::string(Note::TextOf(NOTE::no_enought_star)) +
+                      (nightmare ? "\nNIGHTMARE needs 2 stars: win this level on NORMAL."
+                                 : "\nNORMAL needs 1 star: win this level on EASY."));
     Log::Debug("LOCKED");
 }
 
@@ -97,14 +102,14 @@ void DifficuftPopup::SetButton(Button* _bu) {
             screens::Sfx(SOUND::ui_click_next);
             Choose(DIFFICUFT::normal, buNormal);
         } else {
-            Refuse();
+            Refuse(DIFFICUFT::normal);
         }
     } else if (_bu == buNightmare) {
         if (iCurrentStar >= 2 || DebugMode()) {
             screens::Sfx(SOUND::ui_click_next);
             Choose(DIFFICUFT::nightmare, buNightmare);
         } else {
-            Refuse();
+            Refuse(DIFFICUFT::nightmare);
         }
     } else if (_bu == buStart) {
         Log::Debug("START");

@@ -45,7 +45,8 @@ public:
 
 private:
     void Choose(DIFFICUFT _difficuft, Button* _bu);
-    void Refuse();
+    // A locked difficulty: the refusal sound and a note that says what unlocks it.
+    void Refuse(DIFFICUFT _difficuft);
 };
 
 }  // namespace lb

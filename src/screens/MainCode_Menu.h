@@ -15,10 +15,6 @@ class MainCode_Menu : public Component {
 public:
     static inline MainCode_Menu* Instance = nullptr;
 
-    // Plain sentence for a save file that did not load and was set aside.
-    static constexpr const char* kUnreadableSaveText =
-        "Your saved progress could not be read, so the game starts anew. \n The old file was kept.";
-
     // ---- set in the scene ----------------------------------------------------------------------
     float fTimeToloading = 5;
     Image* imaLoadingRender = nullptr;
@@ -34,21 +30,15 @@ public:
     void LeaderBoardBtn();
     void SetButton(Button* _bu);
 
-    // Files set aside as unreadable next to the save file (PlayerData.xml.unreadable*).
-    static int CountUnreadableSaves();
-
 protected:
-    // When created: publishes Instance, notes the set-aside saves before the data manager loads.
+    // When created: publishes Instance.
     void Awake() override;
     // Before the first frame: wires the buttons, starts the music, binds the popup canvas,
-    // hides the logo; tells the player once about a save that was set aside at this start.
+    // hides the logo.
     void Start() override;
     // Every frame until the bar is full.
     void Update(float dt) override;
     void OnDestroy() override;
-
-private:
-    int iUnreadableBefore_ = 0;
 };
 
 }  // namespace lb

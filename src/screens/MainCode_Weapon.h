@@ -9,6 +9,7 @@
 namespace lb {
 
 class Button;
+class GunData;
 class MainEquipedDefense;
 class MainEquipedWeapon;
 class MainPanelDefense;
@@ -37,22 +38,34 @@ public:
     // The badge of a level; none when the list is short.
     const Sprite* LevelBadge(int _level) const;
 
-    // Wires the tabs and selects the weapons tab; with the weapon tutorial pending the other
-    // two tabs are disabled.
+    // Wires the tabs and selects the weapons tab.
     void Init_PanelManager();
+    // While the weapon tutorial runs, only the weapons tab opens and its list does not scroll;
+    // both come free as soon as it is done or if it never begins.
+    void HoldForTutorial();
     // Fills the slots: equipped weapons in list order, then every equipped defense.
     void SetupEquipList();
-    // Back and start (gated).
+    // Back and start (gated). The first start with an equipped weapon that has no rounds warns
+    // instead (a note naming it); pressing start again goes to the battle all the same.
     void SetButton(Button* _bu);
+    // The first equipped weapon with no rounds left (the default weapon never runs dry), or none.
+    static const GunData* DryEquippedWeapon();
+
+    bool bWarnedNoRounds = false;  // the no-rounds warning was shown on this visit
 
 protected:
     // When created: publishes Instance (if none) and hands the main camera to the popup canvas.
     void Awake() override;
     // Before the first frame: tabs, buttons, the three panels, the slots.
     void Start() override;
+    // Every frame: the tutorial hold follows the weapon tutorial.
+    void Update(float dt) override;
     // When the scene is left: saves the record.
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    bool bHeldForTutorial = false;  // the other tabs and the list's scrolling are held
 };
 
 }  // namespace lb

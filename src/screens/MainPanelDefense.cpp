@@ -79,8 +79,7 @@ void MainPanelDefense::StateOfButtons(TrackDefense* _track) {
     screens::SetShown(buUnlockNow, !unlocked);
     screens::SetShown(buUpgrade, unlocked);
     const bool max = def->DATA()->eLevel == ITEM_LEVEL::level_7;
-    screens::SetText(screens::LabelOf(buUpgrade), max ? "MAX" : "UPGRADE");
-    if (Image* img = screens::ImageOf(buUpgrade)) img->color = max ? screens::kGrey : Color::White();
+    screens::SetBuyFace(buUpgrade, max ? "MAX" : "UPGRADE", !max);
 }
 
 void MainPanelDefense::Upgrade() {

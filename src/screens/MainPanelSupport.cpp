@@ -14,6 +14,15 @@ namespace lb {
 
 using screens::PlaySound;
 
+namespace {
+
+// The count with "+1" while one more can be bought, the count alone when full.
+std::string ValueText(int _count, bool _room) { return std::to_string(_count) + (_room ? "+1" : ""); }
+// Under the count, what the "+1" means.
+const char* ValueNote(bool _room) { return _room ? "OWNED, +1 WITH EACH BUY" : "OWNED, THE MOST YOU CAN CARRY"; }
+
+}  // namespace
+
 void MainPanelSupport::Init() {
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front());
 }
@@ -31,7 +40,7 @@ void MainPanelSupport::ShowTrack(TrackSupport* _tracksupport) {
 
     const SupportData* sup = _tracksupport->SUPPORT_DATA;
     screens::SetText(txtName, sup->strName);
-    screens::SetText(txtValue, std::to_string(sup->DATA()->iCurrentValue) + "+1");
+    screens::SetText(txtValue, ValueText(sup->DATA()->iCurrentValue, true));
     screens::SetText(txtContent, sup->strContent);
     screens::SetText(txtPriceToBuy, std::to_string(sup->iPrice));
     if (imaMainIcon) imaMainIcon->sprite = screens::SpriteOf(sup->sprIcon);
@@ -42,9 +51,9 @@ void MainPanelSupport::StateOfButtons(TrackSupport* _track) {
     if (!_track || !_track->SUPPORT_DATA) return;
     const SupportData* sup = _track->SUPPORT_DATA;
     const bool room = sup->DATA()->iCurrentValue < sup->iMaxValue;
-    screens::SetText(screens::LabelOf(buBuy), room ? "BUY" : "MAX");
-    if (Image* img = screens::ImageOf(buBuy)) img->color = room ? Color::White() : screens::kGrey;
-    if (!room) screens::SetText(txtValue, std::to_string(sup->DATA()->iCurrentValue));
+    screens::SetBuyFace(buBuy, room ? "BUY" : "MAX", room);
+    if (!room) screens::SetText(txtValue, ValueText(sup->DATA()->iCurrentValue, false));
+    screens::SetText(txtValueNote, ValueNote(room));
 }
 
 void MainPanelSupport::Buy() {
@@ -63,12 +72,14 @@ void MainPanelSupport::Buy() {
         return;
     }
     data->iCurrentValue += 1;
-    screens::SetText(txtValue, std::to_string(data->iCurrentValue) + "+1");
+    screens::SetText(txtValue, ValueText(data->iCurrentValue, true));
     CURRENT_TRACK->ShowInfo();
     PlaySound(SOUND::ui_purchase);
     StateOfButtons(CURRENT_TRACK);
 }
 
+// Supports have no levels to upgrade: the button is not shown (see the armory's builder); a press
+// that still arrives only clicks.
 void MainPanelSupport::Upgrade() {
     if (!ServiceHooks::TutorialAllows()) return;
     PlaySound(SOUND::ui_click_next);

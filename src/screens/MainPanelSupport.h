@@ -20,6 +20,7 @@ public:
     Button* buUpgrade = nullptr;
     Text* txtName = nullptr;
     Text* txtValue = nullptr;
+    Text* txtValueNote = nullptr;  // says what the "+1" of the count means
     Text* txtContent = nullptr;
     Text* txtPriceToBuy = nullptr;
     Image* imaMainIcon = nullptr;

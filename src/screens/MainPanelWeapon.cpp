@@ -28,10 +28,6 @@ namespace {
 
 ITEM_LEVEL Next(ITEM_LEVEL l) { return static_cast<ITEM_LEVEL>(static_cast<int>(l) + 1); }
 
-void SetFace(Button* bu, const std::string& label, bool white) {
-    screens::SetText(screens::LabelOf(bu), label);
-    if (Image* img = screens::ImageOf(bu)) img->color = white ? Color::White() : screens::kGrey;
-}
 
 }  // namespace
 
@@ -49,10 +45,7 @@ void MainPanelWeapon::Init() {
         }
     }
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front());
-    if (m_ScrollRect) {
-        m_ScrollRect->SetVerticalNormalizedPosition(1);
-        if (ServiceHooks::TutorialPending("weapon")) m_ScrollRect->vertical = false;
-    }
+    if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(1);
 }
 
 void MainPanelWeapon::ShowTrack(TrackWeapon* _trackweapon) {
@@ -70,12 +63,12 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* _trackweapon) {
     GunData* gun = _trackweapon->GUN_DATA;
     WeData* data = gun->DATA();
     screens::SetText(txtWeaponName, gun->strNAME);
-    screens::SetText(txtAmmo, data->bIsDefaultGun ? std::string() : std::to_string(data->iCurrentAmmo));
+    screens::SetText(txtAmmo, data->bIsDefaultGun ? std::string("UNLIMITED") : std::to_string(data->iCurrentAmmo));
 
     const bool unlocked = gun->bUNLOCKED();
     screens::SetShown(buUnlockNow, !unlocked);
     screens::SetShown(buUpgrade, unlocked);
-    screens::SetShown(buBuyAmmo, unlocked);
+    screens::SetShown(buBuyAmmo, unlocked && !data->bIsDefaultGun);
     if (unlocked)
         screens::SetText(txtUnlocked, "STATE: UNLOCKED");
     else if (gun->bIsOnlyCoinUnlock)
@@ -104,14 +97,11 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* _trackweapon) {
 void MainPanelWeapon::StateOfButtons(TrackWeapon* _track) {
     if (!_track || !_track->GUN_DATA || !_track->GUN_DATA->bUNLOCKED()) return;
     const GunData* gun = _track->GUN_DATA;
-    if (gun->DATA()->eLevel == ITEM_LEVEL::level_7)
-        SetFace(buUpgrade, "MAX LEVEL", false);
-    else
-        SetFace(buUpgrade, "UPGRADE", true);
-    if (gun->DATA()->iCurrentAmmo < gun->iMaxAmmo)
-        SetFace(buBuyAmmo, "BUY AMMO", true);
-    else
-        SetFace(buBuyAmmo, "MAX", false);
+    const bool top = gun->DATA()->eLevel == ITEM_LEVEL::level_7;
+    screens::SetBuyFace(buUpgrade, top ? "MAX LEVEL" : "UPGRADE", !top);
+    // The default weapon never runs dry: it has no rounds to buy (its button is not shown).
+    const bool room = gun->DATA()->iCurrentAmmo < gun->iMaxAmmo;
+    screens::SetBuyFace(buBuyAmmo, room ? "BUY AMMO" : "MAX", room);
 }
 
 void MainPanelWeapon::Upgrade() {

@@ -29,12 +29,12 @@ void Note::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Note::SetNote(const std::string& _id) {
+void Note::SetNote(const std::string& _id, const std::string& _text) {
     if (!Instance) return;
     if (Instance->buBack) Instance->buBack->gameObject->SetActive(true);
     NOTE_CONTENT = _id;
     if (const auto note = EnumParse<NOTE>(_id); note && Instance->txtContent)
-        Instance->txtContent->text = TextOf(*note);
+        Instance->txtContent->text = _text.empty() ? TextOf(*note) : _text;
 }
 
 void Note::SetMessage(const std::string& _text) {

@@ -25,8 +25,9 @@ public:
 
     static const char* TextOf(NOTE _note);
     // Shows the text of the NOTE named `_id`; a name that is no member leaves the text as it is.
-    static void SetNote(const std::string& _id);
-    // A plain message outside the NOTE list (start-up notices); Done only closes it.
+    // `_text`, when given, is shown instead of the note's own line (the same note, said precisely).
+    static void SetNote(const std::string& _id, const std::string& _text = {});
+    // A plain message outside the NOTE list (the armory's no-rounds warning); Done only closes it.
     static void SetMessage(const std::string& _text);
 
     void SetButton(Button* _bu);

@@ -73,6 +73,13 @@ void SetShown(Button* _bu, bool _shown) {
     if (_bu) _bu->gameObject->SetActive(_shown);
 }
 
+void SetBuyFace(Button* _bu, const std::string& _label, bool _available) {
+    if (!_bu) return;
+    SetText(LabelOf(_bu), _label);
+    if (Image* img = ImageOf(_bu)) img->color = _available ? Color::White() : kGrey;
+    if (Transform* price = _bu->gameObject->transform.Find("Price")) price->gameObject->SetActive(_available);
+}
+
 Image* ImageOf(const Button* _bu) {
     if (!_bu) return nullptr;
     if (auto* img = dynamic_cast<Image*>(_bu->targetGraphic)) return img;

@@ -42,6 +42,9 @@ void SetText(Text* _txt, const std::string& _value);
 // "+" followed by the number (built by appending: g++ 12 warns wrongly on "+" + string).
 std::string Plus(int _value);
 void SetShown(Button* _bu, bool _shown);
+// A buying button's face: its label, white while it can buy, grey otherwise, and its "Price" tag
+// shown only while there is something to pay for (a grey MAX carries no price).
+void SetBuyFace(Button* _bu, const std::string& _label, bool _available);
 // The image of a button (its target graphic or its first image).
 Image* ImageOf(const Button* _bu);
 

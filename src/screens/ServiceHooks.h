@@ -16,8 +16,8 @@ class ServiceHooks {
 public:
     // IsCheckRightInput of the tutorial system.
     static inline std::function<bool()> isCheckRightInput;
-    // Whether the tutorial of that name ("weapon" ...) is still to be completed.
-    static inline std::function<bool(const std::string& _tutorial)> isTutorialPending;
+    // Whether the tutorial of that name ("weapon" ...) has begun and has steps still to show.
+    static inline std::function<bool(const std::string& _tutorial)> isTutorialRunning;
     // isReadyRewardedVideoAd of the advert controller.
     static inline std::function<bool()> isReadyRewardedVideoAd;
     // WatchRewardedVideo of the advert controller, by the video's member name ("free_gem",
@@ -30,8 +30,8 @@ public:
 
     // The tutorial gate of a press: false only while a tutorial system refuses it.
     static bool TutorialAllows() { return !isCheckRightInput || isCheckRightInput(); }
-    static bool TutorialPending(const std::string& _tutorial) {
-        return isTutorialPending && isTutorialPending(_tutorial);
+    static bool TutorialRunning(const std::string& _tutorial) {
+        return isTutorialRunning && isTutorialRunning(_tutorial);
     }
     static bool HasAdvertController();
     static bool RewardedVideoReady();
@@ -44,7 +44,7 @@ public:
     // Forgets every hook (tests).
     static void Clear() {
         isCheckRightInput = nullptr;
-        isTutorialPending = nullptr;
+        isTutorialRunning = nullptr;
         isReadyRewardedVideoAd = nullptr;
         watchRewardedVideo = &ForwardWatchRewardedVideo;
         buyProduct = &ForwardBuyProduct;

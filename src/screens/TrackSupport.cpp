@@ -24,8 +24,8 @@ MainPanelSupport* Panel() {
 void TrackSupport::Awake() {
     if (buThis) buThis->onClick.AddListener([this] { ButtonThis(); });
     SUPPORT_DATA = TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(eSupport) : nullptr;
-    // The asset's own name: its support member ("grenade" ...).
-    screens::SetText(txtName, std::string(EnumName(eSupport)));
+    // The definition's own name, as the detail panel shows it.
+    screens::SetText(txtName, SUPPORT_DATA ? SUPPORT_DATA->strName : std::string(EnumName(eSupport)));
     ShowInfo();
     if (eSupport == SUPPORT::big_bomb)
         if (MainPanelSupport* panel = Panel()) panel->ShowTrack(this);

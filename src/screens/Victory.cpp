@@ -76,6 +76,8 @@ Routine Victory::ieVictory() {
     screens::Sfx(SOUND::ui_wood_board);
     screens::ShowPopup(POP_UP::reward);
     VictoryReward::SetReward(reward);
+    // A practice battle changes nothing, the player's board included.
+    if (TheDataManager::Instance && TheDataManager::Instance->practice()) co_return;
     Log::Debug("submitting level :" + std::to_string(level + 1));
     ScreenServices::SubmitLeaderboardScore(level + 1);
 }

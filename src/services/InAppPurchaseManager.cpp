@@ -113,7 +113,13 @@ PurchaseProcessing InAppPurchaseManager::ProcessPurchase(const std::string& prod
     for (const auto& pack : dm->LIST_IAP_CONFIG_FILE) {
         if (!pack || pack->strIdOfStore != productId) continue;
         dm->thisPlayerData.iGem += pack->iValueToAdd;
-        dm->SaveDataPlayer();
+        if (!dm->SaveDataPlayer()) {
+            // Gems that never reached the save would be lost with the next start: take them back
+            // and let the store deliver the purchase again once saving works.
+            dm->thisPlayerData.iGem -= pack->iValueToAdd;
+            Log::Debug("IAP: '" + productId + "' could not be saved, left pending");
+            return PurchaseProcessing::Pending;
+        }
         TheEventManager::PostEvent_OnUpdatedBoard();
         break;
     }

@@ -161,8 +161,17 @@ bool TheAdsManager::isReady_NetB() const {
     return ready;
 }
 
+bool TheAdsManager::isReadyRewardedVideo_NetB() const {
+    AdNetwork* b = NetB();
+    const bool ready = bShowNetBAds && b && b->initialized() && b->IsRewardedVideoReady();
+    Log::Debug(std::string("NetB video ready: ") + (ready ? "true" : "false"));
+    return ready;
+}
+
+// Each network is asked about its video: one ready only with a plain advert must not take the
+// request from a network that has a video.
 bool TheAdsManager::isReadyRewardedVideoAd() {
-    if (isReady_NetB()) return true;
+    if (isReadyRewardedVideo_NetB()) return true;
     return isReadyRewardedVideo_NetA();
 }
 
@@ -227,7 +236,7 @@ void TheAdsManager::HideBanner() {
 // ---- rewarded videos ---------------------------------------------------------------------------
 
 void TheAdsManager::WatchRewardedVideo(REWARED_VIDEO eRewared) {
-    if (isReady_NetB()) {
+    if (isReadyRewardedVideo_NetB()) {
         ShowRewardedVideo_NetB(eRewared);
     } else if (isReadyRewardedVideo_NetA()) {
         ShowRewardedVideo_NetA(eRewared);

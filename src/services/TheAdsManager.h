@@ -72,7 +72,10 @@ public:
     bool isReadyInterstitial_NetA() const;
     bool isReadyRewardedVideo_NetA() const;
     void ShowRewardedVideo_NetA(REWARED_VIDEO eRewared);
+    // Network B holds a plain full-screen advert (its interstitial placement).
     bool isReady_NetB() const;
+    // Network B is in use and holds a rewarded video.
+    bool isReadyRewardedVideo_NetB() const;
     void ShowNetBAds();
     void ShowRewardedVideo_NetB(REWARED_VIDEO eRewared);
 

@@ -1,6 +1,11 @@
 // The executable's start-up, run in-process.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +92,36 @@ TEST_F(AppTest, ScreenshotWritesAPngOfTheDemoWithoutADisplay) {
     };
     EXPECT_EQ(be32(16), 320);
     EXPECT_EQ(be32(20), 180);
+}
+
+TEST_F(AppTest, AScreenshotTooLargeForTheMemoryIsRefusedInOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // 8192 x 8192 is a quarter of a gigabyte a frame; four gigabytes do not hold what it
+        // needs, and SDL's software renderer would crash running out in the middle of a frame.
+        const rlimit limit{size_t{4} << 30, size_t{4} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::freopen("/dev/null", "w", stderr);
+        AppOptions o = Options();
+        o.screenshot = (dir / "huge.png").string();
+        o.windowWidth = o.windowHeight = 8192;
+        o.frames = 2;
+        int rc = 0;
+        {
+            App app(o);
+            rc = app.Run();
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+#endif
 }
 
 TEST_F(AppTest, ScreenshotAndHeadlessDoNotMix) {

@@ -142,7 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"key", "last-barricade replay 1\ninput\n5 key Q\n", "line 3: unknown key \"Q\""},
                       BadFile{"after_end", "last-barricade replay 1\ninput\nend 9\n10 up 1 1\n",
                               "line 4: nothing may follow \"end\""},
-                      BadFile{"pointer", "last-barricade replay 1\ninput\n5 down 1\n", "line 3: a pointer event needs x and y"}),
+                      BadFile{"pointer", "last-barricade replay 1\ninput\n5 down 1\n", "line 3: a pointer event needs x and y"},
+                      BadFile{"far_pointer", "last-barricade replay 1\ninput\n5 down 1e38 4\n",
+                              "line 3: x and y must lie within 100000 pixels of the window"},
+                      BadFile{"far_move", "last-barricade replay 1\ninput\n5 move 3 -2e5\n",
+                              "line 3: x and y must lie within 100000 pixels of the window"},
+                      BadFile{"huge_screen", "last-barricade replay 1\nscreen 99999 720\n",
+                              "line 2: screen needs a width and a height from 64 to 16384"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayFileText, WrittenLinesReadBackTheSame) {

@@ -56,6 +56,9 @@ TEST(CommandLineTest, RefusesBadInputWithOneClearLine) {
         {{"--seed", "-3"}, "last-barricade: --seed: '-3' is not a whole number"},
         {{"--window-size", "1280*720"}, "last-barricade: --window-size: '1280*720' is not a size like 1280x720"},
         {{"--verbose=yes"}, "last-barricade: option '--verbose' takes no value (see --help)"},
+        // A missing value is not taken from the next option.
+        {{"--data-dir", "--seed", "1"}, "last-barricade: option '--data-dir' needs DIR (see --help)"},
+        {{"--frames", "--headless"}, "last-barricade: option '--frames' needs N (see --help)"},
     };
     for (const Case& c : cases) {
         AppOptions o;
@@ -63,6 +66,14 @@ TEST(CommandLineTest, RefusesBadInputWithOneClearLine) {
         EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0];
         EXPECT_EQ(error.substr(0, c.message.size()), c.message);
     }
+}
+
+TEST(CommandLineTest, AValueStartingWithTwoDashesNeedsTheEqualsForm) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data-dir=--odd", "--seed", "9"}, o, error)) << error;
+    EXPECT_EQ(o.dataDir, "--odd");
+    EXPECT_EQ(o.seed, 9u);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionAndLaterOptionsJoinTheTable) {

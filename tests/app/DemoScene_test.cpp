@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "app/DemoScene.h"
@@ -14,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/RecordingRenderDevice.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Engine::Get().Reset();
         Resources::ClearAll();
-        if (const char* dir = std::getenv("LB_ASSET_DIR")) Resources::SetAssetRoot(dir);
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
         Resources::Register<AudioClip>("Sounds/ui_click_next",
                                        std::make_shared<AudioClip>("ui_click_next", AudioClip::Kind::Effect));
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(DemoSceneTest, ShowsTheBattlefieldAndTheTitles) {
-    if (!std::getenv("LB_ASSET_DIR")) GTEST_SKIP() << "no baked assets";
+    if (!std::filesystem::is_directory(BakedAssetDir())) GTEST_SKIP() << "no baked assets";
     Engine::Get().RunFrame();
     const auto names = render.quadNames();
     auto drawn = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };

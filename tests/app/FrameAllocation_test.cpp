@@ -2,7 +2,6 @@
 // operator new of this test binary is counted while the frames run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/DemoScene.h"
@@ -17,6 +16,7 @@
 #include "platform/TextLabel.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/CountingNew.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -53,7 +53,7 @@ constexpr const char* kRig = R"({
 TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     Engine::Get().Reset();
     Resources::ClearAll();
-    if (const char* dir = std::getenv("LB_ASSET_DIR")) Resources::SetAssetRoot(dir);
+    Resources::SetAssetRoot(BakedAssetDir());
     InstallRenderLoaders();
     QuietDevice device;
     HeadlessBackend backend(1280, 720);

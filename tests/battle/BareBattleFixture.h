@@ -42,7 +42,7 @@ protected:
     }
 
     // A clean engine on the backend, reading the baked assets with the render loaders in place.
-    void OpenEngine() { OpenHeadlessEngine(backend, "assets"); }
+    void OpenEngine() { OpenHeadlessEngine(backend); }
 
     // The shipped definitions, registered; a fatal failure when they do not load.
     void LoadDefinitions() {

@@ -1,4 +1,5 @@
 // Bosses' burst cycle, flyers' shots and the enemy projectiles with their curve.
+#include <string>
 #include <vector>
 
 #include "battle/Bezier.h"
@@ -8,6 +9,11 @@
 #include "battle/ZombieBoss.h"
 #include "battle/ZombieBullet.h"
 #include "battle/ZombieFixture.h"
+#include "platform/headless/RecordingAudioDevice.h"
+#include "platform/PlatformSystems.h"
+#include "platform/Animator.h"
+#include "platform/AudioClip.h"
+#include "content/SoundManagers.h"
 
 namespace lb::test {
 namespace {
@@ -53,6 +59,21 @@ struct AttackLog {
 
 class BossTest : public ZombieBattleTest {
 protected:
+    // The sound manager over a recording device, for the shots' sounds.
+    void SetUp() override {
+        backend.SetAudioDevice(&audio);
+        ZombieBattleTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlatformSystems::Install();
+        AudioClip::InstallLoader();
+        BuildTheSoundManager();
+    }
+    // How often `clip` was played since the last Clear.
+    int Heard(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& name : audio.EffectNames()) n += name == clip;
+        return n;
+    }
     template <class T>
     int Count() {
         int n = 0;
@@ -66,6 +87,8 @@ protected:
         boss->vTargetPos = boss->vCurrentPos;
         return boss;
     }
+
+    RecordingAudioDevice audio;
 };
 
 TEST_F(BossTest, FrogFiresThreeStonesATenthApartThenWalksOn) {
@@ -90,21 +113,36 @@ TEST_F(BossTest, FrogFiresThreeStonesATenthApartThenWalksOn) {
 struct BurstCase {
     ZOMBIE kind;
     int shots;
+    const char* sound;  // heard once as the burst begins
 };
+
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << EnumName(c.kind); }
 
 class BossBurst : public BossTest, public ::testing::WithParamInterface<BurstCase> {};
 
-TEST_P(BossBurst, ShotsPerKind) {
-    BossAtItsPoint(GetParam().kind);
+TEST_P(BossBurst, ShotsAndSoundPerKind) {
+    const BurstCase c = GetParam();
+    BossAtItsPoint(c.kind);
     Frames(1);
-    Seconds(3.0f);
-    const int n = GetParam().kind == ZOMBIE::boss_soldier ? Count<BulletBoss_Soldier>() : Count<BulletBoss_Frog>();
-    EXPECT_EQ(n, GetParam().shots);
+    audio.Clear();
+    Seconds(1.95f);
+    EXPECT_EQ(Heard(c.sound), 0) << "not before the two-second wait";
+    Seconds(1.05f);
+    const int n = c.kind == ZOMBIE::boss_soldier ? Count<BulletBoss_Soldier>() : Count<BulletBoss_Frog>();
+    EXPECT_EQ(n, c.shots);
+    EXPECT_EQ(Heard(c.sound), 1);
+    for (const char* other : {"sfx_boss_shot_stone", "sfx_boss_shot_fire", "sfx_zom_bullet_explosion"}) {
+        if (std::string(other) != c.sound) {
+            EXPECT_EQ(Heard(other), 0) << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BossBurst,
-                         ::testing::Values(BurstCase{ZOMBIE::boss_frog, 3}, BurstCase{ZOMBIE::boss_mug, 2},
-                                           BurstCase{ZOMBIE::boss_soldier, 1}));
+                         ::testing::Values(BurstCase{ZOMBIE::boss_frog, 3, "sfx_boss_shot_stone"},
+                                           BurstCase{ZOMBIE::boss_mug, 2, "sfx_zom_bullet_explosion"},
+                                           BurstCase{ZOMBIE::boss_soldier, 1, "sfx_boss_shot_fire"}),
+                         [](const auto& info) { return std::string(EnumName(info.param.kind)); });
 
 TEST_F(BossTest, FreezingTheFrogMidBurstStopsItAndItWalksOnAfterTheThaw) {
     ZombieBoss* boss = BossAtItsPoint(ZOMBIE::boss_frog);
@@ -120,6 +158,18 @@ TEST_F(BossTest, FreezingTheFrogMidBurstStopsItAndItWalksOnAfterTheThaw) {
     EXPECT_EQ(boss->transform()->position(), frozenAt);
     Seconds(1.5f);
     EXPECT_NE(boss->transform()->position(), frozenAt);  // thawed and walking to its next point
+}
+
+TEST_F(BossTest, AFreezeInTheHalfSecondAfterTheLastStoneEndsTheBurstThere) {
+    ZombieBoss* boss = BossAtItsPoint(ZOMBIE::boss_frog);
+    Frames(1);
+    Seconds(2.6f);  // the third stone left at 2.5 s
+    ASSERT_EQ(Count<BulletBoss_Frog>(), 3);
+    ASSERT_EQ(boss->ebossStatus, ZombieBoss::Status::attack);
+    boss->StartRoutine(boss->Freeze(1.0f));
+    Seconds(0.5f);  // past the check at 3.0 s
+    EXPECT_EQ(boss->ebossStatus, ZombieBoss::Status::walk) << "aborted, not resting until 5.0 s";
+    EXPECT_NE(boss->m_animator->currentClip(), boss->aniIdie);
 }
 
 TEST_F(BossTest, LaterBurstsFireTheSameStonesAgain) {
@@ -179,6 +229,28 @@ TEST_F(BossTest, SoldierRocketFliesLevelToTheLine) {
     EXPECT_EQ(Count<BulletBoss_Soldier>(), 0);
 }
 
+TEST_F(BossTest, EveryFlyerShotIsHeard) {
+    for (ZOMBIE kind : {ZOMBIE::ruoi, ZOMBIE::muoi}) {
+        auto* flyer = static_cast<FlyingZombie*>(Spawn(kind, {5, 1}));
+        audio.Clear();
+        flyer->Shot();
+        EXPECT_EQ(Heard("sfx_zombie_ruoi_shot"), 1) << EnumName(kind);
+        flyer->Shot();
+        EXPECT_EQ(Heard("sfx_zombie_ruoi_shot"), 2) << EnumName(kind);
+    }
+}
+
+TEST_F(BossTest, AFlyerShotCarriesTheDamageAfterTheStarUpgrade) {
+    upgrades.GetUpgrade(KIND_OF_UPGRADE::zombie_damage20)->bEQUIPED(true);
+    for (ZOMBIE kind : {ZOMBIE::ruoi, ZOMBIE::muoi}) {
+        auto* flyer = static_cast<FlyingZombie*>(Spawn(kind, {5, 1}));
+        flyer->Shot();
+        ASSERT_NE(flyer->_bullet, nullptr);
+        EXPECT_FLOAT_EQ(flyer->_bullet->GetComponent<ZombieBullet>()->fDamage, 0.8f * Data(kind)->fDamage)
+            << EnumName(kind);
+    }
+}
+
 TEST_F(BossTest, FlyerShotLandsOnTheLineAndReturnsToItsPool) {
     AttackLog log;
     auto* flyer = static_cast<FlyingZombie*>(Spawn(ZOMBIE::ruoi, {5, 1}));
@@ -200,13 +272,16 @@ TEST_F(BossTest, FlyerShotLandsOnTheLineAndReturnsToItsPool) {
 TEST_F(BossTest, FrozenFlyerHoldsFireAndResumesAfterTheThaw) {
     auto* flyer = static_cast<FlyingZombie*>(Spawn(ZOMBIE::muoi, {4, 0}));
     flyer->StartRoutine(flyer->Freeze(6.0f));
-    Seconds(5.8f);  // first shot due within 2-4 s, then every 3-5 s
-    EXPECT_EQ(Active(POOLING_OBJECT::bullet_of_zombie), 0);
+    audio.Clear();
+    // The first shot is due within 2-4 s, then every 3-5 s: at least one falls in the freeze.
+    // Any shot would show a bullet for some frames and be heard.
+    for (int frame = 0; frame < 348; ++frame) {
+        Frames(1);
+        ASSERT_EQ(Active(POOLING_OBJECT::bullet_of_zombie), 0) << "a shot at frame " << frame;
+    }
+    EXPECT_EQ(Heard("sfx_zombie_ruoi_shot"), 0);
     Seconds(5.5f);
-    int shots = 0;
-    for (GameObject* o : TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::bullet_of_zombie)->LIST_POOL)
-        shots += o->GetComponent<ZombieBullet>()->vTargetPos != Vec2{};
-    EXPECT_GE(shots, 1);
+    EXPECT_GE(Heard("sfx_zombie_ruoi_shot"), 1);
 }
 
 TEST_F(BossTest, FlyersHoverInsideTheirBox) {

@@ -92,6 +92,21 @@ TEST_F(DefenseLineTest, FireStagesAppearOnceEachAsTheLineFalls) {
     EXPECT_EQ(Fires(1) + Fires(2) + Fires(3), 3);
 }
 
+// A stage shows only below its mark: at exactly 60 %, 40 % or 30 % it waits for the next hit.
+TEST_F(DefenseLineTest, EachFireWaitsUntilTheLineIsBelowItsMark) {
+    Line(100, -1);
+    const struct {
+        float hit;
+        int fires;  // stages shown afterwards
+    } steps[] = {{40, 0}, {1, 1}, {19, 1}, {1, 2}, {9, 2}, {1, 3}};
+    for (const auto& step : steps) {
+        line.Reduce(step.hit);
+        SCOPED_TRACE(std::to_string(line.fCurrentDefense) + " points left");
+        EXPECT_EQ(Fires(1) + Fires(2) + Fires(3), step.fires);
+        EXPECT_EQ(line.iIndexOfFireOfHome, step.fires + 1);
+    }
+}
+
 TEST_F(DefenseLineTest, AnEmptiedLineLosesTheBattleAndShowsZero) {
     Line(100, 50);
     line.Reduce(500);

@@ -5,7 +5,6 @@
 // the pointer and the keys.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "content/Boot.h"
 #include "content/Scenes.h"
 #include "core/TheEventManager.h"
+#include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -31,9 +31,11 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/RecordingAudioDevice.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/TheDataManager.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
@@ -44,6 +46,7 @@ protected:
 
     void SetUp() override {
         Engine::Get().Reset();
+        backend.SetAudioDevice(&audio);
         Engine::Get().SetBackend(&backend);
         Time::SetTimeScale(1);
         TheEventManager::ClearAll();
@@ -51,9 +54,9 @@ protected:
         Resources::ClearAll();
         Log::EnableMemorySink(true);
         Log::ClearMemory();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
+        AudioClip::InstallLoader();
         root = std::filesystem::temp_directory_path() /
                ("lb_gameplay_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -108,6 +111,16 @@ protected:
         return n;
     }
 
+    // How often the effect `clip` was played since the last audio.Clear().
+    int Heard(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& name : audio.EffectNames()) n += name == clip;
+        return n;
+    }
+    // Music starts since the last audio.Clear().
+    int MusicStarts() const { return static_cast<int>(audio.Of(RecordingAudioDevice::Entry::Kind::MusicStart).size()); }
+
+    RecordingAudioDevice audio;  // before the backend that plays into it
     HeadlessBackend backend{1280, 720};
     std::filesystem::path root;
     std::shared_ptr<Definitions> defs;

@@ -85,15 +85,24 @@ TEST_F(GameplayTest, AHitLowersTheTargetBarAndStartsTheLevelOnce) {
     EXPECT_EQ(target->iHp, 15);
 }
 
-TEST_F(GameplayTest, TheLastWaveShowsTheBannerAndTheDrumOnlyWhenItBegins) {
+TEST_F(GameplayTest, TheLastWaveBringsTheBannerTheDrumAndANewTrackOnlyWhenItBegins) {
     StartBattle(1);
     TheLevel* level = TheLevel::Instance;
     const int total = level->LEVEL_DATA->iTotalWave;
+    ASSERT_GE(total, 2);
+    using Kind = RecordingAudioDevice::Entry::Kind;
     for (int wave = 0; wave < total; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const bool last = wave == total - 1;
+        audio.Clear();
         level->iCurrentWave = wave;
         TheEventManager::PostEvent_OnStartNewWave();
         EXPECT_EQ(gp->txtWave->text, "WAVE: " + std::to_string(wave + 1) + "/" + std::to_string(total));
-        EXPECT_EQ(gp->objLastWave->activeSelf(), wave == total - 1) << "wave " << wave;
+        EXPECT_EQ(gp->objLastWave->activeSelf(), last);
+        EXPECT_EQ(Heard("sfx_drum"), last ? 1 : 0);
+        // The last wave stops the track and starts one anew.
+        EXPECT_EQ(audio.Of(Kind::MusicStop).size(), last ? 1u : 0u);
+        EXPECT_EQ(MusicStarts(), last ? 1 : 0);
     }
 }
 
@@ -204,6 +213,39 @@ TEST_F(GameplayTest, DefeatAsksForTheGameOverPopupAfterOneSecond) {
     EXPECT_EQ(BattlePopups::requests[0].popup, POP_UP::gameover);
     EXPECT_FLOAT_EQ(BattlePopups::requests[0].delay, 1.0f);
 }
+
+// The end of a battle brings its popup after a wait in game time; the popup stops the battle.
+struct BattleEnd {
+    const char* name;
+    MainCode_Gameplay::GAME_STATUS status;
+    POP_UP popup;
+    float delay;  // seconds of game time
+};
+
+void PrintTo(const BattleEnd& c, std::ostream* os) { *os << c.name; }
+
+class BattleEndTest : public GameplayTest, public ::testing::WithParamInterface<BattleEnd> {};
+
+TEST_P(BattleEndTest, ThePopupShowsAfterItsGameTimeDelayAndLeavesTheBattlePaused) {
+    const BattleEnd c = GetParam();
+    StartBattle(1);
+    TheUiManager* ui = TheUiManager::Instance;
+    ASSERT_NE(ui, nullptr);
+    Time::SetTimeScale(0.5f);  // game time runs at half speed, so the wait takes twice as long
+    gp->SetGameStartus(c.status);
+    Seconds(2 * c.delay - 0.1f);
+    EXPECT_FALSE(ui->isShowing(c.popup));
+    EXPECT_EQ(gp->eGameStatus, c.status);
+    Seconds(0.2f);
+    EXPECT_TRUE(ui->isShowing(c.popup));
+    EXPECT_EQ(gp->eGameStatus, GS::pause);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BattleEndTest,
+                         ::testing::Values(BattleEnd{"victory", MainCode_Gameplay::GAME_STATUS::victory, POP_UP::victory, 1.5f},
+                                           BattleEnd{"gameover", MainCode_Gameplay::GAME_STATUS::gameover, POP_UP::gameover, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayTest, OnlyABossShowsAndHidesTheBossBar) {
     StartBattle(1);

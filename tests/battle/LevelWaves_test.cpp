@@ -71,6 +71,16 @@ protected:
                 }
         return n;
     }
+    // The game time of every zombie born while it lives.
+    struct BirthTimes {
+        std::vector<double> t;
+        void On(Zombie*) { t.push_back(Time::time()); }
+        BirthTimes() { TheEventManager::OnZombieBorn.Add(this, &BirthTimes::On); }
+        ~BirthTimes() { TheEventManager::OnZombieBorn.Remove(this, &BirthTimes::On); }
+        BirthTimes(const BirthTimes&) = delete;
+        BirthTimes& operator=(const BirthTimes&) = delete;
+    };
+
     LevelData* levelData = nullptr;
 };
 
@@ -103,12 +113,8 @@ TEST_F(LevelTest, BossKindsNeverComeFromTheList) {
 TEST_F(LevelTest, SpawnTimingWithinAWave) {
     MakeLevel(2, {ZOMBIE::zombie_1});
     TheLevel* level = StartLevel();
-    std::vector<double> born;
-    struct Rec {
-        std::vector<double>* t;
-        void On(Zombie*) { t->push_back(Time::time()); }
-    } rec{&born};
-    TheEventManager::OnZombieBorn.Add(&rec, &Rec::On);
+    BirthTimes births;
+    const std::vector<double>& born = births.t;
     const double t0 = Time::time();
     level->LoadWave();
     Seconds(0.45f);
@@ -127,7 +133,6 @@ TEST_F(LevelTest, SpawnTimingWithinAWave) {
                 EXPECT_GE(z->vTargetPos.y, -4.7f);
                 EXPECT_LE(z->vTargetPos.y, 2.3f);
             }
-    TheEventManager::OnZombieBorn.Remove(&rec, &Rec::On);
 }
 
 TEST_F(LevelTest, NoWavesIsAVictoryHalfASecondAfterTheStart) {
@@ -228,6 +233,37 @@ TEST_F(LevelTest, EveryZombieEnragedAtOneHundredPercent) {
         }
     EXPECT_EQ(alive, 5);
     EXPECT_EQ(special, 5);
+}
+
+// A draw of 0 to 99 against the percentage with <=: even 0 % leaves one zombie in a hundred enraged.
+TEST_F(LevelTest, AtZeroPercentAboutOneZombieInAHundredIsStillEnraged) {
+    MakeLevel(1, {ZOMBIE::zombie_4}).iConfigSpecialStatus = 0;
+    TheLevel* level = StartLevel();
+    const TheLevel::UnitWave& group = level->LIST_WAVE[0].LIST_UNIT_WAVE[0];
+    int special = 0;
+    for (int i = 0; i < 2000; ++i) {
+        level->SpawnZombie(group, 0);
+        Zombie* z = level->_tempZombie;
+        ASSERT_NE(z, nullptr);
+        special += z->SPECIAL_STATUS;
+        z->ALIVE = false;  // free again, as after its death
+    }
+    EXPECT_GT(special, 5);
+    EXPECT_LT(special, 40);
+}
+
+// Within a group one zombie a second; between groups two seconds.
+TEST_F(LevelTest, TwoSecondsPassBetweenTheLastZombieOfAGroupAndTheFirstOfTheNext) {
+    MakeLevel(2, {ZOMBIE::zombie_1});
+    TheLevel* level = StartLevel();
+    BirthTimes births;
+    level->iCurrentWave = 0;  // the next wave is the second: two groups of ten
+    level->LoadWave();
+    Seconds(23.0f);
+    const std::vector<double>& born = births.t;
+    ASSERT_EQ(born.size(), 20u);
+    for (size_t i = 1; i < born.size(); ++i)
+        EXPECT_NEAR(born[i] - born[i - 1], i == 10 ? 2.0 : 1.0, 0.01) << "between zombies " << i << " and " << i + 1;
 }
 
 TEST_F(LevelTest, PoolGrowsToElevenAndStaysThere) {

@@ -50,6 +50,21 @@ TEST_F(SoldierTest, AHeldTouchAimsAtTheFingerAndFires) {
     EXPECT_GT(hand->transform()->rotation(), 0);
 }
 
+// A press and release inside one frame (a quick tap) fires one shot, aimed, and lets go.
+TEST_F(SoldierTest, ATapWithinOneFrameFiresOneShotAndLetsGo) {
+    HandOfWeapon* hand = Ready();
+    backend.TapPointer(Screen({4, 3}));
+    Frames(1);
+    EXPECT_EQ(shots, 1);
+    EXPECT_NEAR(hand->vInputPos.x, 4, 0.02f);
+    EXPECT_GT(hand->transform()->rotation(), 0);
+    EXPECT_FALSE(hand->bTouchingInput);
+    EXPECT_FLOAT_EQ(hand->fCountTimeToMove, 1.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(Soldier::Instance->IsMoving);
+}
+
 // The left strip holds the HUD: a touch there neither aims, fires nor becomes a walking target.
 TEST_F(SoldierTest, ATouchInTheHudStripNeitherAimsNorFires) {
     HandOfWeapon* hand = Ready();
@@ -84,6 +99,26 @@ TEST_F(SoldierTest, AHeldTouchWalksTheSoldierUpToTheTopOfHisBand) {
     EXPECT_LE(highest, 1.1f + 1e-5f);
     EXPECT_FLOAT_EQ(Soldier::Instance->GetCurrentPos().x, start.x);
     EXPECT_EQ(Soldier::Instance->m_Animator->currentClip(), "move");
+}
+
+// A fixed step each frame, whatever the frame's time (its depth moves along with its height).
+TEST_F(SoldierTest, AWalkingSoldierStepsAHundredthOfAUnitEveryFrame) {
+    Ready();
+    Hold({3, 3});
+    Seconds(1.2f);
+    ASSERT_TRUE(Soldier::Instance->IsMoving);
+    const Transform* body = Soldier::Instance->_tranOfSoldier;
+    for (float scale : {1.0f, 0.5f}) {
+        Time::SetTimeScale(scale);
+        for (int i = 0; i < 10; ++i) {
+            const Vec3 before = body->position();
+            Frames(1);
+            const Vec3 step = body->position() - before;
+            EXPECT_NEAR(step.Length(), 0.01f, 1e-5f) << "time scale " << scale << ", frame " << i;
+            EXPECT_GT(step.y, 0);
+        }
+    }
+    ASSERT_LT(SoldierY(), 1.1f - 0.01f) << "still short of the top";
 }
 
 TEST_F(SoldierTest, AHeldTouchBelowWalksHimDownToTheBottomOfHisBand) {

@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- picking and throwing -------------------------------------------------------------------
 
+// Supports that landed while it lives.
+struct Landings {
+    int count = 0;
+    SUPPORT last = SUPPORT::grenade;
+    void OnLanded(SUPPORT s, Vec2) {
+        ++count;
+        last = s;
+    }
+    Landings() { TheEventManager::OnSupportCompleted.Add(this, &Landings::OnLanded); }
+    ~Landings() { TheEventManager::OnSupportCompleted.Remove(this, &Landings::OnLanded); }
+    Landings(const Landings&) = delete;
+    Landings& operator=(const Landings&) = delete;
+};
+
 class SupportThrowTest : public GameplayTest {
 protected:
     void SetUp() override {
@@ -89,14 +103,17 @@ protected:
     TheSupportManager* sm = nullptr;
 };
 
-TEST_F(SupportThrowTest, APressSpendsAUseAtOnceAndArmsTheNextRelease) {
+TEST_F(SupportThrowTest, APressShowsTheUseAtOnceAndOnlyTheThrowSpendsIt) {
     TheSupportManager::Unit* u = sm->SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
     gp->SetButtonUI(gp->buCallSupport);  // the support panel shows
     u->buUse->Click();
-    EXPECT_EQ(Count(SUPPORT::grenade), 2);
     EXPECT_EQ(u->txtValue->text, "2");
+    EXPECT_EQ(Count(SUPPORT::grenade), 3) << "nothing is thrown yet";
     EXPECT_EQ(gp->eInputType, IT::using_support);
     EXPECT_EQ(sm->eCurrentSupport, SUPPORT::grenade);
+    TouchAndRelease({2, 0});
+    EXPECT_EQ(Count(SUPPORT::grenade), 2);
+    EXPECT_EQ(u->txtValue->text, "2");
 }
 
 TEST_F(SupportThrowTest, AnEmptyButtonIsGreyAndDoesNothing) {
@@ -154,15 +171,31 @@ TEST_F(SupportThrowTest, TheBigBombFallsFromAboveItsTarget) {
     EXPECT_EQ(item->vFrom.y, 8.0f);
 }
 
-TEST_F(SupportThrowTest, TheLastPressBeforeTheReleaseDecidesAndEachPressSpends) {
+TEST_F(SupportThrowTest, TheLastPressBeforeTheReleaseDecidesAndOnlyItIsSpent) {
     sm->UseSupport_Grenade();
     sm->UseSupport_Freeze();
-    EXPECT_EQ(Count(SUPPORT::grenade), 2);
-    EXPECT_EQ(Count(SUPPORT::freeze), 2);
+    EXPECT_EQ(sm->SUPPORT_UI.GetSupportUI(SUPPORT::grenade)->txtValue->text, "3");  // no longer picked
+    EXPECT_EQ(sm->SUPPORT_UI.GetSupportUI(SUPPORT::freeze)->txtValue->text, "2");
     TouchAndRelease({3, 1});
     Frames(4);
     EXPECT_NE(Flying(POOLING_OBJECT::support_freeze), nullptr);
     EXPECT_EQ(Flying(POOLING_OBJECT::support_grenade), nullptr);
+    EXPECT_EQ(Count(SUPPORT::grenade), 3);
+    EXPECT_EQ(Count(SUPPORT::freeze), 2);
+}
+
+TEST_F(SupportThrowTest, ADoubleTapOnAButtonThrowsOneAndSpendsOne) {
+    Landings landed;
+    TheSupportManager::Unit* u = sm->SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+    gp->SetButtonUI(gp->buCallSupport);
+    u->buUse->Click();
+    u->buUse->Click();
+    EXPECT_EQ(u->txtValue->text, "2");
+    TouchAndRelease({2, 0});
+    Seconds(2);
+    EXPECT_EQ(landed.count, 1);
+    EXPECT_EQ(Count(SUPPORT::grenade), 2);
+    EXPECT_EQ(u->txtValue->text, "2");
 }
 
 TEST_F(SupportThrowTest, WhilePlacingTheWeaponHoldsFire) {
@@ -178,7 +211,8 @@ TEST_F(SupportThrowTest, WhilePlacingTheWeaponHoldsFire) {
     TheEventManager::OnWeaponShot.Remove(&shots, shot);
 }
 
-TEST_F(SupportThrowTest, AReleaseDuringAThrowThrowsNothingAndKeepsTheUseSpent) {
+TEST_F(SupportThrowTest, AReleaseDuringAThrowLandsNothingMoreAndCostsNothing) {
+    Landings landed;
     sm->UseSupport_Grenade();
     TouchAndRelease({2, 0});  // the throw runs now
     ASSERT_TRUE(sm->bSupporting);
@@ -186,13 +220,40 @@ TEST_F(SupportThrowTest, AReleaseDuringAThrowThrowsNothingAndKeepsTheUseSpent) {
     backend.PressPointer(ScreenOf({4, 0}));
     backend.ReleasePointer();
     Frames(1);
-    EXPECT_EQ(Count(SUPPORT::grenade), 1);
-    Seconds(2);
-    int flying = 0;
-    for (GameObject* o : TheObjectPoolingManager::Instance->GetObjectPooling(POOLING_OBJECT::support_grenade)->LIST_POOL)
-        flying += o->activeSelf();
-    EXPECT_EQ(flying, 0);
     EXPECT_EQ(gp->eInputType, IT::shooting);
+    EXPECT_EQ(sm->SUPPORT_UI.GetSupportUI(SUPPORT::grenade)->txtValue->text, "2");
+    Seconds(2);
+    EXPECT_EQ(landed.count, 1);
+    EXPECT_EQ(Count(SUPPORT::grenade), 2);
+}
+
+TEST_F(SupportThrowTest, ASupportPickedDuringAThrowIsDroppedUnspentWhenTheThrowEnds) {
+    Landings landed;
+    sm->UseSupport_Grenade();
+    TouchAndRelease({2, 0});
+    ASSERT_TRUE(sm->bSupporting);
+    sm->UseSupport_Poison();
+    EXPECT_EQ(sm->SUPPORT_UI.GetSupportUI(SUPPORT::poison)->txtValue->text, "2");
+    Frames(8);  // the throw's two waits are over
+    ASSERT_FALSE(sm->bSupporting);
+    EXPECT_EQ(gp->eInputType, IT::shooting);
+    EXPECT_EQ(sm->SUPPORT_UI.GetSupportUI(SUPPORT::poison)->txtValue->text, "3");
+    TouchAndRelease({4, 0});  // an ordinary shot now, no second throw
+    Seconds(2);
+    EXPECT_EQ(landed.count, 1);
+    EXPECT_EQ(landed.last, SUPPORT::grenade);
+    EXPECT_EQ(Count(SUPPORT::poison), 3);
+    EXPECT_EQ(Count(SUPPORT::grenade), 2);
+}
+
+TEST_F(SupportThrowTest, AThrowWithNoUseLeftThrowsNothing) {
+    Landings landed;
+    Count(SUPPORT::big_bomb) = 0;
+    sm->StartSupport(SUPPORT::big_bomb);
+    EXPECT_FALSE(sm->bSupporting);
+    Seconds(2);
+    EXPECT_EQ(landed.count, 0);
+    EXPECT_EQ(Count(SUPPORT::big_bomb), 0);
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST_F(WeaponButtonsTest, SlotsBeyondTheLoadoutHideAndTheFirstIsChosenAfterAFift
     EXPECT_EQ(buttons[1]->imaIcon->sprite, Resources::Load<Sprite>(Gun(WEAPON::ak47)->sprIcon));
 }
 
+// The number keys are the battle controller's (they work on either page of the strip); here the
+// slot's own key entry stands for them.
 TEST_F(WeaponButtonsTest, PressOrNumberKeySelectsTheSlotsWeapon) {
     Soldier* s = SpawnSoldier({});
     weapons.LIST_EQUIPED_WEAPON = {Gun(WEAPON::shotgun), Gun(WEAPON::ak47), Gun(WEAPON::m16)};
@@ -111,7 +113,7 @@ TEST_F(WeaponButtonsTest, PressOrNumberKeySelectsTheSlotsWeapon) {
     buttons[2]->buChoose->Click();
     EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::m16));
     EXPECT_GE(SoundCount("ui_click_next"), 1);
-    backend.PressKey(Key::Num2);
+    buttons[1]->ChooseByKey();
     Frames(1);
     EXPECT_EQ(s->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::ak47));
     EXPECT_FLOAT_EQ(buttons[1]->transform()->localScale.x, 1.0f);

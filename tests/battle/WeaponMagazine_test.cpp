@@ -66,6 +66,27 @@ TEST_F(WeaponMagazineTest, AnEmptyMagazineReloadsInTwoSecondsFromTheStock) {
     EXPECT_EQ(Gun(WEAPON::ak47)->DATA()->iCurrentAmmo, 15);
 }
 
+// The magazine bar refills over the two seconds of a reload, up to what the stock allows.
+TEST_F(WeaponMagazineTest, TheMagazineBarRefillsOverTheReloadToWhatTheStockHolds) {
+    Image* bar = GameObject::Create("Shell")->AddComponent<Image>();
+    game.m_WeaponShell.imaBar = bar;
+    Ak(10, 14);
+    HoldUntilShots(10);
+    Release();
+    Frames(1);
+    EXPECT_LT(bar->fillAmount, 0.02f);
+    float before = bar->fillAmount;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        EXPECT_GE(bar->fillAmount, before);
+        before = bar->fillAmount;
+    }
+    EXPECT_NEAR(bar->fillAmount, 0.2f, 0.02f) << "half way: half of the four rounds left";
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.4f);
+    game.m_WeaponShell.imaBar = nullptr;
+}
+
 TEST_F(WeaponMagazineTest, TheReloadButtonRefusesAFullMagazine) {
     HandOfWeapon* hand = Ak(10, 100);
     const int refusals = SoundCount("ui_cannot");

@@ -149,6 +149,20 @@ TEST_F(ZombieEffectsTest, SupportsOutsideTheirRangeDoNothing) {
     EXPECT_FLOAT_EQ(z->HEALTH->iHP, 1000 - static_cast<float>(defs->GetSupport(SUPPORT::grenade)->GetDamage()));
 }
 
+TEST_F(ZombieEffectsTest, AWalkerBackFromItsPoolIsHitWhereItStandsNotWhereItDied) {
+    Zombie* z = Spawn(ZOMBIE::zombie_2, {-4, 0});
+    Frames(1);  // a step, so its spot is near (-4, 0)
+    z->HEALTH->ReduceHp(z->HEALTH->iOriginalHp);
+    ASSERT_FALSE(z->gameObject->activeSelf());
+    Zombie* again = Spawn(ZOMBIE::zombie_2, {10, 1});
+    ASSERT_EQ(again, z);  // the same copy, before its first step
+    again->HEALTH->iHP = again->HEALTH->iOriginalHp = again->HEALTH->iCurrentTotalHeath = 1000;
+    TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::grenade, {-4, 0});
+    EXPECT_FLOAT_EQ(again->HEALTH->iHP, 1000);
+    TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::grenade, {10, 1});
+    EXPECT_FLOAT_EQ(again->HEALTH->iHP, 1000 - static_cast<float>(defs->GetSupport(SUPPORT::grenade)->GetDamage()));
+}
+
 TEST_F(ZombieEffectsTest, PoisonTicksEveryPointEightSecondsAndStacks) {
     Zombie* z = Tough();
     z->HEALTH->iHP = z->HEALTH->iOriginalHp = 200;

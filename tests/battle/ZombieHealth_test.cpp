@@ -164,6 +164,19 @@ TEST_F(ZombieHealthTest, HealthBarShowsTheFractionLeft) {
     EXPECT_FLOAT_EQ(z->_tranOfHpBar->localScale.y, 0.9f);
 }
 
+// At the back of the band a tall walker's bar would hang over the wave counter: it is held under
+// the HUD, while a zombie lower down keeps its bar where the body carries it.
+TEST_F(ZombieHealthTest, TheHealthBarStaysUnderTheTopHud) {
+    Zombie* high = Spawn(ZOMBIE::zombie_1, {5, 2.3f});
+    Zombie* low = Spawn(ZOMBIE::zombie_1, {5, -3});
+    Frames(3);
+    const Transform* highBar = high->_tranOfHpBar->parent();
+    const Transform* lowBar = low->_tranOfHpBar->parent();
+    EXPECT_GT(highBar->parent()->position().y, Zombie::kHpBarTopY) << "the body would carry it above the line";
+    EXPECT_NEAR(highBar->position().y, Zombie::kHpBarTopY, 0.06f);
+    EXPECT_FLOAT_EQ(lowBar->localPosition.y, 0.0f);
+}
+
 // The star upgrades slow the zombies and soften their blows.
 struct UpgradeCase {
     bool allSpeed, infantry, airforce, damage;

@@ -1,21 +1,19 @@
 // Every sprite the definition data names must exist in a baked atlas: a typo would show nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "support/TestAssets.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path AssetDir() {
-    const char* dir = std::getenv("LB_ASSET_DIR");
-    return dir ? fs::path(dir) : fs::path("assets");
-}
+fs::path AssetDir() { return lb::test::BakedAssetDir(); }
 
 void CollectStrings(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_string()) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace lb {
@@ -90,35 +94,99 @@ TEST_F(EventBus, HandlersRunInSubscriptionOrderWithThePostedArguments) {
     EXPECT_EQ(gameplay.lastZombie, FakeZombie(1));
 }
 
-TEST_F(EventBus, EveryPostOperationReachesItsOwnEvent) {
-    struct Got {
-        WEAPON weapon{};
-        Vec2 pos;
-        float range = 0;
-        int damage = 0;
-        POP_UP popup{};
-        int gameEvents = 0;
-    } got;
-    TheEventManager::OnBulletCompleted.Add(&got, [g = &got](WEAPON w, Vec2 p, float r, int d) {
-        g->weapon = w, g->pos = p, g->range = r, g->damage = d;
-    });
-    TheEventManager::OnShowPopup.Add(&got, [g = &got](POP_UP p) { g->popup = p; });
-    TheEventManager::OnGameWin.Add(&got, [g = &got] { ++g->gameEvents; });
+// ---- every post operation reaches its own event with its arguments ----------------------------
 
-    TheEventManager::PostEvent_OnBulletCompleted(WEAPON::bazoka, {-3.5f, 1.25f}, 1.5f, 120);
-    TheEventManager::PostEvent_OnGameover();  // a different event: must not reach OnGameWin
-    TheEventManager::PostEvent_OnHidePopup(POP_UP::shop);
-    EXPECT_EQ(got.weapon, WEAPON::bazoka);
-    EXPECT_EQ(got.pos, Vec2(-3.5f, 1.25f));
-    EXPECT_EQ(got.range, 1.5f);
-    EXPECT_EQ(got.damage, 120);
-    EXPECT_EQ(got.gameEvents, 0);
-    EXPECT_EQ(got.popup, POP_UP::setting);
+// What one post reached: which event, and its arguments as text.
+struct Reached {
+    std::vector<std::pair<const void*, std::string>> calls;
+};
 
-    TheEventManager::PostEvent_OnGameWin();
-    TheEventManager::PostEvent_OnShowPopup(POP_UP::victory);
-    EXPECT_EQ(got.gameEvents, 1);
-    EXPECT_EQ(got.popup, POP_UP::victory);
+void Put(std::ostream& o, const void* p) { o << p; }
+void Put(std::ostream& o, float f) { o << f; }
+void Put(std::ostream& o, int i) { o << i; }
+void Put(std::ostream& o, Vec2 v) { o << v.x << ',' << v.y; }
+template <class E>
+    requires std::is_enum_v<E>
+void Put(std::ostream& o, E e) {
+    o << EnumName(e);
+}
+template <class... A>
+std::string Describe(A... a) {
+    std::ostringstream o;
+    ((Put(o, a), o << ';'), ...);
+    return o.str();
+}
+
+struct PostCase {
+    const char* name;
+    std::function<void(Reached&)> watch;  // subscribes a recorder to the event
+    const void* event;
+    std::function<void()> post;
+    std::string expected;  // the arguments as the handler should see them
+};
+
+// A row: the event, its post operation and the arguments to post.
+template <class... A, class... P>
+PostCase Row(const char* name, Event<A...>& event, void (*op)(P...), std::type_identity_t<P>... args) {
+    PostCase c{name, {}, &event, {}, Describe(args...)};
+    c.watch = [&event](Reached& r) {
+        event.Add(&r, [rp = &r, ep = static_cast<const void*>(&event)](A... a) {
+            rp->calls.push_back({ep, Describe(a...)});
+        });
+    };
+    c.post = [op, args...] { op(args...); };
+    return c;
+}
+
+TEST_F(EventBus, EveryPostOperationReachesItsOwnEventWithItsArguments) {
+    using E = TheEventManager;
+    auto* gun = reinterpret_cast<GunData*>(&log);  // carried, never read
+    auto* defense = reinterpret_cast<DefenseData*>(&log);
+    const std::vector<PostCase> cases = {
+        Row("ZombieEvent_Die", E::OnZombieDie, &E::ZombieEvent_Die, FakeZombie(1)),
+        Row("ZombieEvent_Born", E::OnZombieBorn, &E::ZombieEvent_Born, FakeZombie(2)),
+        Row("ZombieEvent_OnZombieAttack", E::OnZombieAttack, &E::ZombieEvent_OnZombieAttack, 12.5f),
+        Row("PostEvent_OnGameWin", E::OnGameWin, &E::PostEvent_OnGameWin),
+        Row("PostEvent_OnGameover", E::OnGameover, &E::PostEvent_OnGameover),
+        Row("PostEvent_OnStartLevel", E::OnStartLevel, &E::PostEvent_OnStartLevel),
+        Row("PostEvent_OnStartNewWave", E::OnStartNewWave, &E::PostEvent_OnStartNewWave),
+        Row("PostEvent_OnStartNewScene", E::OnStartNewScene, &E::PostEvent_OnStartNewScene),
+        Row("PostEvent_OnUpdatedBoard", E::OnUpdatedBoard, &E::PostEvent_OnUpdatedBoard),
+        Row("PostEvent_OnResetMagazinBullet", E::OnResetMagazinBullet, &E::PostEvent_OnResetMagazinBullet),
+        Row("PostEvent_OnAdsOpening", E::OnAdsOpening, &E::PostEvent_OnAdsOpening),
+        Row("PostEvent_OnAdsClosed", E::OnAdsClosed, &E::PostEvent_OnAdsClosed),
+        Row("PostEvent_OnBulletCompleted", E::OnBulletCompleted, &E::PostEvent_OnBulletCompleted, WEAPON::bazoka,
+            Vec2{-3.5f, 1.25f}, 1.5f, 120),
+        Row("PostEvent_OnZombieBulletCompleted", E::OnZombieBulletCompleted, &E::PostEvent_OnZombieBulletCompleted,
+            ZOMBIE::muoi, Vec2{-6, 0.5f}),
+        Row("PostEvent_OnSupportCompleted", E::OnSupportCompleted, &E::PostEvent_OnSupportCompleted, SUPPORT::poison,
+            Vec2{2, -1}),
+        Row("Weapon_OnWeaponNoBullet", E::OnWeaponNoBullet, &E::Weapon_OnWeaponNoBullet, gun),
+        Row("Weapon_OnWeaponShot", E::OnWeaponShot, &E::Weapon_OnWeaponShot, gun),
+        Row("Weapon_OnAddToEquipedWeaponList", E::OnAddToEquipedWeaponList, &E::Weapon_OnAddToEquipedWeaponList, gun),
+        Row("Weapon_OnRemoveFromEquipedWeaponList", E::OnRemoveFromEquipedWeaponList,
+            &E::Weapon_OnRemoveFromEquipedWeaponList, gun),
+        Row("Weapon_OnChangedWeapon", E::OnChangedWeapon, &E::Weapon_OnChangedWeapon, gun),
+        Row("Defense_OnAddToEquipedDefenseList", E::OnAddToEquipedDefenseList, &E::Defense_OnAddToEquipedDefenseList,
+            defense),
+        Row("Defense_OnRemoveToEquipedDefenseList", E::OnRemoveToEquipedDefenseList,
+            &E::Defense_OnRemoveToEquipedDefenseList, defense),
+        Row("PostEvent_OnGetReward", E::OnGetReward, &E::PostEvent_OnGetReward, REWARD::check_in_d8_bigbomb),
+        Row("PostEvent_OnShowPopup", E::OnShowPopup, &E::PostEvent_OnShowPopup, POP_UP::victory),
+        Row("PostEvent_OnHidePopup", E::OnHidePopup, &E::PostEvent_OnHidePopup, POP_UP::shop),
+    };
+    ASSERT_EQ(cases.size(), 25u);
+    Reached reached;
+    for (const PostCase& c : cases) c.watch(reached);
+    ASSERT_EQ(TheEventManager::TotalHandlers(), 25u) << "one event each";
+    for (const PostCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reached.calls.clear();
+        c.post();
+        ASSERT_EQ(reached.calls.size(), 1u) << "reached no event or more than one";
+        EXPECT_EQ(reached.calls[0].first, c.event) << "reached another event";
+        EXPECT_EQ(reached.calls[0].second, c.expected);
+    }
 }
 
 TEST_F(EventBus, ASubscriberToggledTwiceIsCalledOncePerPost) {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,11 +26,14 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/Button.h"
+#include "platform/UiFocus.h"
 #include "platform/UiRect.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
@@ -67,8 +70,7 @@ protected:
 
     static void InstallAssets() {
         Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
         AudioClip::InstallLoader();
     }
@@ -119,6 +121,29 @@ protected:
     void Tap(const Component* c) {
         ASSERT_NE(c, nullptr);
         Tap(Centre(c));
+    }
+
+    // ---- the virtual controller ----------------------------------------------------------------
+    // A pad button held for a frame and let go, as a thumb presses it.
+    void PadPress(PadButton b) {
+        backend.SetPadButton(b, true);
+        Frames(1);
+        backend.SetPadButton(b, false);
+        Frames(1);
+    }
+    // D-pad steps towards `target` (a button, or a component on a button's object) until the
+    // focus is on it; false when it never gets there.
+    bool PadFocus(const Component* target, int steps = 24) {
+        UiFocus& focus = UiFocus::Get();
+        const auto on = [&] { return focus.focused() && focus.focused()->gameObject == target->gameObject; };
+        if (!focus.visible()) PadPress(PadButton::DpadDown);  // the first push shows the focus
+        for (int i = 0; i < steps && !on(); ++i) {
+            if (!focus.focused()) return false;
+            const Vec2 d = Centre(target) - Centre(focus.focused());
+            PadPress(std::fabs(d.x) > std::fabs(d.y) ? (d.x > 0 ? PadButton::DpadRight : PadButton::DpadLeft)
+                                                     : (d.y > 0 ? PadButton::DpadDown : PadButton::DpadUp));
+        }
+        return on();
     }
 
     bool Played(const std::string& clip) const {

@@ -1,5 +1,7 @@
 // A first-time player led through the real screens: check-in, level selection, the armory and
 // the first battle, with the tutorial refusing presses off its spot along the way.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "FrameworkFixture.h"
@@ -14,11 +16,13 @@
 #include "platform/Button.h"
 #include "platform/Calendar.h"
 #include "platform/Camera.h"
+#include "platform/ScrollView.h"
 #include "platform/UiRect.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/GunData.h"
 #include "progress/TheDataManager.h"
+#include "progress/TheWeaponManager.h"
 #include "screens/CheckIn.h"
 #include "screens/MainCode_LevelSelection.h"
 #include "screens/MainCode_Weapon.h"
@@ -63,6 +67,30 @@ protected:
         EXPECT_EQ(pointer->tranHand->gameObject->activeSelf(), pointsAtControl) << pointer->strTarget;
     }
     static Vec2 ScreenOfWorld(Vec2 world) { return Camera::main()->WorldToScreenPoint(world); }
+
+    const TutorialPointer* Pointer() const {
+        return TheTutorialManager::Instance->CURRENT_STEP_TUTORIAL->gameObject->GetComponent<TutorialPointer>();
+    }
+    static float Overlap(const Rect& a, const Rect& b) {
+        const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+    // The step's note hides none of these controls.
+    void ExpectNoteClearOf(std::initializer_list<const Component*> controls) {
+        const Rect note = Pointer()->tranNote->ScreenRect();
+        for (const Component* c : controls)
+            EXPECT_EQ(Overlap(note, c->gameObject->GetComponent<UiRect>()->ScreenRect()), 0.f) << c->gameObject->name;
+    }
+    // The spot a tap must land in is the control itself, no wider.
+    void ExpectSpotIs(const Component* control) {
+        const Rect spot = Pointer()->tranSpot->ScreenRect();
+        const Rect want = control->gameObject->GetComponent<UiRect>()->ScreenRect();
+        EXPECT_NEAR(spot.x, want.x, 1.0f);
+        EXPECT_NEAR(spot.y, want.y, 1.0f);
+        EXPECT_NEAR(spot.w, want.w, 1.0f);
+        EXPECT_NEAR(spot.h, want.h, 1.0f);
+    }
 };
 
 TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstBattle) {
@@ -77,6 +105,12 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     Seconds(4);
     ASSERT_NE(CheckIn::Instance, nullptr);
     ASSERT_TRUE(ui->isShowing(POP_UP::check_in));
+    ExpectStep(TUTORIAL::check_in, 0);
+    ExpectSpotIs(CheckIn::Instance->LIST_TRACK[0].buGetReward);
+    // A tap just outside the card, where the old padded spot reached, claims nothing and keeps the hint.
+    const Rect card = CheckIn::Instance->LIST_TRACK[0].buGetReward->gameObject->GetComponent<UiRect>()->ScreenRect();
+    Tap(Vec2{card.x + card.w * 0.5f, card.y - 8});
+    EXPECT_FALSE(ui->isShowing(POP_UP::reward));
     ExpectStep(TUTORIAL::check_in, 0);
     Tap(Centre(CheckIn::Instance->buClose));
     EXPECT_TRUE(ui->isShowing(POP_UP::check_in)) << "closing is refused while the day waits";
@@ -99,6 +133,8 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ASSERT_TRUE(levels->POPUP_DIFFICUFT->activeSelf());
     Seconds(1);
     ExpectStep(TUTORIAL::level_selection, 1);
+    ExpectNoteClearOf({levels->m_DifficuftPopup.buEasy, levels->m_DifficuftPopup.buNormal,
+                       levels->m_DifficuftPopup.buNightmare, levels->m_DifficuftPopup.buStart});
     Tap(Centre(levels->m_DifficuftPopup.buStart));
     EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::level_selection)->bCompleted);
 
@@ -110,11 +146,11 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     ExpectStep(TUTORIAL::equip_fn90, 0);
     const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
     ASSERT_EQ(tabs.size(), 3u);
-    EXPECT_TRUE(tabs[0].buPanel->interactable());
-    EXPECT_FALSE(tabs[1].buPanel->interactable()) << "defenses wait for the weapon tutorial";
-    EXPECT_FALSE(tabs[2].buPanel->interactable());
     EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::weapon)->bCompleted)
         << "replaced by the equip tutorial at once";
+    // Nothing waits for a tutorial that is over: every tab opens and the list scrolls.
+    for (const PanelManager& tab : tabs) EXPECT_TRUE(tab.buPanel->interactable());
+    EXPECT_TRUE(MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect->vertical);
     Tap(Centre(VictoryReward::Instance->buReceive));
     EXPECT_FALSE(ui->isShowing(POP_UP::reward));
     TrackWeapon* p90 = nullptr;
@@ -160,6 +196,27 @@ TEST_F(TutorialFlow, AFirstTimePlayerIsLedThroughCheckInLevelsArmoryAndTheFirstB
     EXPECT_EQ(TheTutorialManager::Instance, nullptr);
     EXPECT_EQ(GameObject::Find(kTutorialSystemTemplate), nullptr);
     EXPECT_TRUE(ServiceHooks::TutorialAllows());
+}
+
+TEST_F(TutorialFlow, ASecondRunWithoutStarsFindsTheArmoryFree) {
+    Engine::Get().LoadSceneImmediately("Menu");
+    Frames(3);
+    ASSERT_NE(TheTutorialManager::Instance, nullptr);
+    // The first run unlocked the FN P90 and saved, then ended before a star was won.
+    GunData* p90 = TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90);
+    ASSERT_NE(p90, nullptr);
+    p90->DATA()->bUnlocked = true;
+    TheUiManager* ui = TheUiManager::Instance;
+    ui->LoadScene(SCENE::Weapon);
+    Seconds(4);
+    ASSERT_EQ(ui->CURRENT_SCENE, SCENE::Weapon);
+    EXPECT_FALSE(ui->isShowing(POP_UP::reward));
+    EXPECT_FALSE(TheTutorialManager::Instance->IsConducting());
+    MainCode_Weapon* armory = MainCode_Weapon::Instance;
+    for (const PanelManager& tab : armory->LIST_PANEL_MANAGER) EXPECT_TRUE(tab.buPanel->interactable());
+    EXPECT_TRUE(armory->m_MainPanelWeapon->m_ScrollRect->vertical);
+    Tap(Centre(armory->LIST_PANEL_MANAGER[1].buPanel));
+    EXPECT_TRUE(armory->LIST_PANEL_MANAGER[1].objPanel->activeSelf());
 }
 
 }  // namespace

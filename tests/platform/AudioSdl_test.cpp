@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -107,8 +108,8 @@ TEST_F(AudioSdlTest, WithoutASoundDeviceItRunsSilentlyAndSaysSoOnce) {
 // The baked clips: every one loads by its path, and the length read from its header is the one the
 // mixer decodes.
 TEST_F(AudioSdlTest, BakedClipsLoadWithTheLengthTheMixerDecodes) {
-    const char* assets = std::getenv("LB_ASSET_DIR");
-    if (!assets || !fs::is_directory(fs::path(assets) / "sounds")) GTEST_SKIP() << "no baked assets";
+    const fs::path assets = BakedAssetDir();
+    if (!fs::is_directory(assets / "sounds")) GTEST_SKIP() << "no baked assets";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioDevice device;
     ASSERT_TRUE(device.open());

@@ -189,9 +189,26 @@ TEST_F(AudioSourceTest, WhenAllChannelsAreBusyTheOldestSoundGivesWay) {
     auto endless = std::make_shared<AudioClip>("endless", AudioClip::Kind::Effect);  // unknown length
     fx->clip = endless.get();
     fx->Play();
-    for (int i = 0; i < AudioDevice::kChannels; ++i) fx->PlayOneShot(endless.get());
+    // Different clips each, so the cap on one clip's stack does not come into it.
+    std::vector<std::shared_ptr<AudioClip>> others;
+    for (int i = 0; i < AudioDevice::kChannels; ++i) {
+        others.push_back(std::make_shared<AudioClip>("endless " + std::to_string(i), AudioClip::Kind::Effect));
+        fx->PlayOneShot(others.back().get());
+    }
     EXPECT_EQ(device.playingEffects(), AudioDevice::kChannels);
     EXPECT_FALSE(fx->isPlaying());  // its clip was the oldest
+}
+
+// Ten of one clip at once: only the last three sound; other clips are not touched.
+TEST_F(AudioSourceTest, OneClipStacksAtMostThreeDeepAndTheOldestGivesWay) {
+    AudioSource* fx = MakeSource(AudioSource::Kind::Effects);
+    fx->PlayOneShot(growl.get());
+    for (int i = 0; i < 10; ++i) fx->PlayOneShot(shot.get());
+    EXPECT_EQ(device.playingEffects(), AudioSource::kMaxStacked + 1);
+    EXPECT_EQ(device.Of(Kind::EffectStop).size(), 10u - AudioSource::kMaxStacked);
+    Frames(1);
+    fx->PlayOneShot(growl.get());
+    EXPECT_EQ(device.playingEffects(), AudioSource::kMaxStacked + 2) << "the growls stack beside the shots";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Every baked atlas and rig in the build's asset folder loads, and every sprite a rig names exists.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Engine.h"
@@ -9,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Rig.h"
 #include "platform/SpriteAtlas.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 class BakedArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("LB_ASSET_DIR");
-        if (!dir || !fs::is_directory(dir)) GTEST_SKIP() << "no baked assets";
+        const fs::path dir = BakedAssetDir();
+        if (!fs::is_directory(dir)) GTEST_SKIP() << "no baked assets";
         Resources::ClearAll();
         Resources::SetAssetRoot(dir);
         InstallRenderLoaders();

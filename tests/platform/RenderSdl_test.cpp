@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -83,9 +83,7 @@ TEST_F(SdlRenderTest, ClearsClipsTintsAndFlipsQuads) {
 }
 
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
-    const char* dir = std::getenv("LB_ASSET_DIR");
-    if (!dir) GTEST_SKIP() << "LB_ASSET_DIR not set";
-    Resources::SetAssetRoot(dir);
+    Resources::SetAssetRoot(BakedAssetDir());
     auto font = Font::LoadFromAssets("body");
     ASSERT_NE(font, nullptr);
     TextRequest req;
@@ -107,9 +105,7 @@ TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
 }
 
 TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
-    const char* dir = std::getenv("LB_ASSET_DIR");
-    if (!dir) GTEST_SKIP() << "LB_ASSET_DIR not set";
-    Resources::SetAssetRoot(dir);
+    Resources::SetAssetRoot(BakedAssetDir());
     auto font = Font::LoadFromAssets("title");
     ASSERT_NE(font, nullptr);
     TextRequest req;

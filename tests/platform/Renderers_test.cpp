@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/Files.h"
@@ -64,6 +66,30 @@ TEST_F(RenderersTest, TextLabelsScaleWithTheirObject) {
     ExpectCorners(q->corners, {Vec2{622, 342}, Vec2{658, 342}, Vec2{658, 378}, Vec2{622, 378}});  // 2 × 18 px
     EXPECT_EQ(q->color, Color::Hex(0xff0000));
     EXPECT_EQ(device.textureSize(q->texture).h, 36);  // drawn at the size it shows
+}
+
+// An outlined label (the damage numbers): eight copies in the outline colour around it, drawn
+// before the text itself, each one outline width (in world units) away.
+TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
+    GameObject* o = GameObject::Create("label");
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = "25";
+    t->font = &font;
+    t->fontSize = 0.5f;
+    t->color = Color::Hex(0xffe14a);
+    t->outlineWidth = 0.125f;  // 9 px at 72 px per unit
+    Frames(1);
+    std::vector<const RecordingRenderDevice::Call*> mine;
+    for (const auto* q : device.quads())
+        if (q->name == "25") mine.push_back(q);
+    ASSERT_EQ(mine.size(), 9u);
+    const Vec2 centre = mine.back()->corners[0];
+    EXPECT_EQ(mine.back()->color, Color::Hex(0xffe14a)) << "the text comes last, on top";
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(mine[i]->color, (Color{t->outlineColor.r, t->outlineColor.g, t->outlineColor.b, t->outlineColor.a}));
+        const Vec2 d = mine[i]->corners[0] - centre;
+        EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 9.0f, 1e-3f) << i;
+    }
 }
 
 TEST_F(RenderersTest, LineRendererStretchesAlongItsPoints) {

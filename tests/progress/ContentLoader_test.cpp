@@ -1,6 +1,5 @@
 // The shipped definition data loads, and every kind of fault in a file stops the load with
 // the one line that names the file, the field and the problem.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/ContentLoader.h"
+#include "support/TestAssets.h"
 
 namespace lb {
 namespace {
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 fs::path ShippedDataDir() {
-    const char* assets = std::getenv("LB_ASSET_DIR");
-    return fs::path(assets ? assets : "assets") / "data";
+    return test::BakedAssetDir() / "data";
 }
 
 json ReadJson(const fs::path& p) {
@@ -104,6 +103,7 @@ TEST_P(BrokenContent, StopsWithOneLine) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.definitions, nullptr);
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    EXPECT_LE(r.error.size(), 300u) << "a bad value is quoted in part only";
     if (GetParam().prefix)
         EXPECT_EQ(r.error.substr(0, GetParam().expected.size()), GetParam().expected) << r.error;
     else
@@ -138,14 +138,14 @@ const BrokenCase kBrokenCases[] = {
      "upgrades.json: freeze_time50.sprIcon: must be a sprite name \"<atlas>/<sprite>\", got \"upgrade_freeze_time50\""},
     // Ranges.
     {"NegativeHitPoints", Edit("zombies.json", [](json& d) { FindBy(d, "eZombie", "zombie_3")["iHpBase"] = -5; }),
-     "zombies.json: zombie_3.iHpBase: must be positive, got -5"},
+     "zombies.json: zombie_3.iHpBase: must be positive and at most 1000000, got -5"},
     {"ZeroSpeed", Edit("zombies.json", [](json& d) { FindBy(d, "eZombie", "zombie_1")["fSpeed"] = 0; }),
-     "zombies.json: zombie_1.fSpeed: must be positive, got 0"},
+     "zombies.json: zombie_1.fSpeed: must be positive and at most 50, got 0"},
     {"NegativeReload",
      Edit("guns.json", [](json& d) { FindBy(d, "eWeapon", "m16")["fTimeloadOrBullet"] = -0.1; }),
-     "guns.json: m16.fTimeloadOrBullet: must be positive, got -0.1"},
+     "guns.json: m16.fTimeloadOrBullet: must be positive and at most 60, got -0.1"},
     {"ZeroDefensePoints", Edit("defenses.json", [](json& d) { FindBy(d, "eDefense", "home")["iBaseDefense"] = 0; }),
-     "defenses.json: home.iBaseDefense: must be positive, got 0"},
+     "defenses.json: home.iBaseDefense: must be positive and at most 1000000, got 0"},
     {"ProbabilityAboveOne",
      Edit("levels/Level_4.json", [](json& d) { d["LIST_ZOMBIE_IN_LEVEL"][0]["fPercent_HasHat"] = 1.5; }),
      "levels/Level_4.json: LIST_ZOMBIE_IN_LEVEL[0].fPercent_HasHat: must be between 0 and 1, got 1.5"},
@@ -166,6 +166,23 @@ const BrokenCase kBrokenCases[] = {
               ak["ORIGINAL_DATA"]["iCurrentAmmo"] = 99999;
           }),
      "guns.json: ak47.ORIGINAL_DATA.iCurrentAmmo: must not exceed iMaxAmmo 1200, got 99999"},
+    // Bounds on what a battle can take: counts and times.
+    {"NoWaves", Edit("levels/Level_1.json", [](json& d) { d["iTotalWave"] = 0; }),
+     "levels/Level_1.json: iTotalWave: must be between 1 and 50, got 0"},
+    {"EndlessReload",
+     Edit("zombies.json", [](json& d) { FindBy(d, "eZombie", "zombie_2")["fReloadAttackTime"] = 2147483648.0; }),
+     "zombies.json: zombie_2.fReloadAttackTime: must be positive and at most 60, got 2147483648.0"},
+    {"HugeMagazine", Edit("guns.json", [](json& d) { FindBy(d, "eWeapon", "m134")["iAmmoInMagazine"] = 2000000; }),
+     "guns.json: m134.iAmmoInMagazine: must be positive and at most 10000, got 2000000"},
+    {"FarRange", Edit("supports.json", [](json& d) { FindBy(d, "_support", "big_bomb")["fRange"] = 1e30; }),
+     "supports.json: big_bomb.fRange: must be positive and at most 20, got 1e+30"},
+    {"SaleAboveAll", Edit("shop.json", [](json& d) { d[2]["iPrecentSale"] = 250; }),
+     "shop.json: pack_3.iPrecentSale: must be between 0 and 100, got 250"},
+    // A value too long for a line is quoted in part.
+    {"LongMemberName", Edit("zombies.json", [](json& d) { d[1]["eZombie"] = std::string(5000, 'z'); }),
+     "zombies.json: [1].eZombie: unknown ZOMBIE member \"" + std::string(76, 'z') + "..."},
+    {"LongBadValue", Edit("guns.json", [](json& d) { FindBy(d, "eWeapon", "ak47")["iMaxAmmo"] = std::string(300, '9'); }),
+     "guns.json: ak47.iMaxAmmo: must be an integer, got string \"" + std::string(76, '9') + "..."},
     {"ShortKeyText", Edit("game.json", [](json& d) { d["KEY_FOR_ENCRYPTION"] = "short"; }),
      "game.json: KEY_FOR_ENCRYPTION: must be at least 16 bytes long, got 5"},
     // List lengths and complete sets.
@@ -240,6 +257,29 @@ const BrokenCase kBrokenCases[] = {
     // Files.
     {"InvalidJson", [](const fs::path& dir) { WriteText(dir / "shop.json", "[{\"eKindOfIap\": \"pack_1\",]"); },
      "shop.json: (root): not valid JSON: parse error at line 1", true},
+    {"DuplicateKey",
+     [](const fs::path& dir) {
+         WriteText(dir / "price_unit_config.json",
+                   "{\"fUnitPriceGem_Damage\": 1.0, \"fUnitPriceGem_Defense\": 0.5, \"fUnitPriceGem_Damage\": 9.0}");
+     },
+     "price_unit_config.json: fUnitPriceGem_Damage: is given twice in one object; give each field once"},
+    {"DuplicateKeyInAListEntry",
+     [](const fs::path& dir) {
+         const json d = ReadJson(dir / "zombies.json");
+         std::string text = "[";
+         for (size_t i = 0; i < d.size(); ++i) {
+             std::string entry = d[i].dump();
+             if (i == 3) entry.insert(1, "\"iHpBase\": 1, ");
+             text += (i ? "," : "") + entry;
+         }
+         WriteText(dir / "zombies.json", text + "]");
+     },
+     "zombies.json: [3].iHpBase: is given twice in one object; give each field once"},
+    {"TooLargeFile",
+     [](const fs::path& dir) { WriteText(dir / "rewards.json", "[" + std::string(5 << 20, ' ') + "]"); },
+     "rewards.json: (root): cannot be read: it is larger than 4 MiB"},
+    {"LongJsonError", [](const fs::path& dir) { WriteText(dir / "shop.json", "[\"" + std::string(3000, 'x')); },
+     "shop.json: (root): not valid JSON: ", true},
     {"MissingFile", [](const fs::path& dir) { fs::remove(dir / "upgrades.json"); },
      "upgrades.json: (root): file is missing"},
     {"MissingLevelFile", [](const fs::path& dir) { fs::remove(dir / "levels/Level_12.json"); },

@@ -136,6 +136,8 @@ TEST_P(DataManagerUnreadable, FileIsKeptAsideAndTheDefaultsBind) {
         TheEncryptionManager::KEY_FOR_ENCRYPTION = defs->GAME_CONFIG->KEY_FOR_ENCRYPTION;
         bytes = *SaveFile::EncodeXml("<ThePlayerData><iGem>9000</iGem><LIST_WEAPON><WeData><eWeapon>railgun"
                                      "</eWeapon></WeData></LIST_WEAPON></ThePlayerData>");
+    } else if (kind == "oversized") {  // no save is a megabyte long
+        bytes = std::string((1 << 20) + 1, 'A');
     } else if (kind == "other_key") {
         TheEncryptionManager::KEY_FOR_ENCRYPTION = "a different key text";
         bytes = *SaveFile::Encode(ThePlayerData());
@@ -165,7 +167,7 @@ TEST_P(DataManagerUnreadable, FileIsKeptAsideAndTheDefaultsBind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataManager, DataManagerUnreadable,
-                         ::testing::Values("garbage", "plain_xml", "truncated", "bad_member", "other_key"));
+                         ::testing::Values("garbage", "plain_xml", "truncated", "bad_member", "oversized", "other_key"));
 
 TEST_F(DataManager, HandWrittenFileMadeWithOpensslLoadsAtStartUp) {
     if (!HaveOpensslCli()) GTEST_SKIP() << "openssl command line not installed";
@@ -338,13 +340,13 @@ TEST_F(DataManager, StarsAndLookups) {
     EXPECT_EQ(dm->GetReward(REWARD::unlock_gun_m16), nullptr);
 }
 
-TEST_F(DataManager, CheckInIsLimitedByTheRewardList) {
+TEST_F(DataManager, CheckInGoesOnPastTheRewardList) {
     Calendar::SetOverride(Date{2026, 6, 1});
     StartGame();
-    dm->thisPlayerData.iCurrentDay = static_cast<int>(dm->LIST_REWARD.size()) + 1;
-    EXPECT_FALSE(dm->thisPlayerData.IsReadyToGetCheckIn());
-    dm->thisPlayerData.iCurrentDay = 3;
+    const int past = static_cast<int>(dm->LIST_REWARD.size()) + 1;
+    dm->thisPlayerData.iCurrentDay = past;
     EXPECT_TRUE(dm->thisPlayerData.IsReadyToGetCheckIn());
+    EXPECT_EQ(dm->thisPlayerData.iCurrentDay, past + 1);
     Calendar::SetOverride(std::nullopt);
 }
 

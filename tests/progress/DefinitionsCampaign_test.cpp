@@ -1,13 +1,13 @@
 // The shape of the shipped campaign: the rules the balance rests on, so a data edit that breaks
 // one (a boss-free boss level, a weapon nobody can reach, a default weapon that can run dry)
 // fails here rather than in a player's hands.
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "progress/ContentLoader.h"
+#include "support/TestAssets.h"
 
 namespace lb {
 namespace {
@@ -15,8 +15,7 @@ namespace {
 class ShippedCampaign : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        const ContentLoader::Result r = ContentLoader::Load(std::filesystem::path(assets ? assets : "assets") / "data");
+        const ContentLoader::Result r = ContentLoader::Load(test::BakedAssetDir() / "data");
         ASSERT_TRUE(r.ok()) << r.error;
         defs_ = r.definitions;
     }

@@ -1,6 +1,5 @@
 // The definition classes' own rules: hit points by difficulty, upgrade prices, equipment
 // draws, lookups, the level fallback and the resource paths everything is published under.
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -8,13 +7,13 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "progress/ContentLoader.h"
+#include "support/TestAssets.h"
 
 namespace lb {
 namespace {
 
 std::shared_ptr<Definitions> Shipped() {
-    const char* assets = std::getenv("LB_ASSET_DIR");
-    const ContentLoader::Result r = ContentLoader::Load(std::filesystem::path(assets ? assets : "assets") / "data");
+    const ContentLoader::Result r = ContentLoader::Load(test::BakedAssetDir() / "data");
     EXPECT_TRUE(r.ok()) << r.error;
     return r.definitions;
 }

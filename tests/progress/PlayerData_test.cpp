@@ -1,5 +1,4 @@
 // The record's queries: star rules, check-in readiness and the entry searches.
-#include <climits>
 #include <optional>
 #include <vector>
 
@@ -113,15 +112,15 @@ protected:
 TEST_F(CheckInTest, FreshRecordClaimsOnceADay) {
     Today(2026, 3, 14);
     ThePlayerData d;
-    EXPECT_TRUE(d.IsReadyToGetCheckIn(INT_MAX));
+    EXPECT_TRUE(d.IsReadyToGetCheckIn());
     EXPECT_EQ(d.iCurrentDay, 0);
     EXPECT_EQ(d.iCheckInDay, 14);
     EXPECT_EQ(d.iCheckInMonth, 3);
     EXPECT_EQ(d.iCheckInYear, 2026);
-    EXPECT_FALSE(d.IsReadyToGetCheckIn(INT_MAX));  // same day again
+    EXPECT_FALSE(d.IsReadyToGetCheckIn());  // same day again
     EXPECT_EQ(d.iCurrentDay, 0);
     Today(2026, 3, 15);
-    EXPECT_TRUE(d.IsReadyToGetCheckIn(INT_MAX));
+    EXPECT_TRUE(d.IsReadyToGetCheckIn());
     EXPECT_EQ(d.iCurrentDay, 1);
     EXPECT_EQ(ThePlayerData::GetCurrentDay(), 15);
     EXPECT_EQ(ThePlayerData::GetCurrentMonth(), 3);
@@ -147,21 +146,25 @@ TEST_F(CheckInTest, ComponentsAreComparedEachOnTheirOwn) {
         d.iCheckInMonth = c.stored.month;
         d.iCheckInDay = c.stored.day;
         Today(c.today.year, c.today.month, c.today.day);
-        EXPECT_EQ(d.IsReadyToGetCheckIn(INT_MAX), c.due) << c.stored.day << "." << c.stored.month << " vs "
+        EXPECT_EQ(d.IsReadyToGetCheckIn(), c.due) << c.stored.day << "." << c.stored.month << " vs "
                                                          << c.today.day << "." << c.today.month;
         EXPECT_EQ(d.iCurrentDay, c.due ? 5 : 4);
     }
 }
 
-TEST_F(CheckInTest, PastTheRewardListNothingIsDue) {
-    Today(2026, 5, 1);
-    ThePlayerData d;
-    d.iCurrentDay = 57;
-    EXPECT_FALSE(d.IsReadyToGetCheckIn(56));
-    EXPECT_EQ(d.iCurrentDay, 57);
-    EXPECT_EQ(d.iCheckInYear, 0);  // nothing recorded
-    d.iCurrentDay = 56;            // equal is still allowed
-    EXPECT_TRUE(d.IsReadyToGetCheckIn(56));
+TEST_F(CheckInTest, TheTrackNeverRunsOut) {
+    // Past the 36 days of the track and past the count of every reward definition alike.
+    for (int last : {35, 36, 56, 57, 58, 1000}) {
+        ThePlayerData d;
+        d.iCurrentDay = last;
+        Today(2026, 5, 1);
+        EXPECT_TRUE(d.IsReadyToGetCheckIn()) << last;
+        EXPECT_EQ(d.iCurrentDay, last + 1);
+        EXPECT_EQ(d.iCheckInDay, 1);
+        Today(2026, 5, 2);
+        EXPECT_TRUE(d.IsReadyToGetCheckIn()) << last;
+        EXPECT_EQ(d.iCurrentDay, last + 2);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // registry on persistent objects, wired with the shipped definitions as the first scene does.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,14 +25,14 @@
 #include "progress/TheEncryptionManager.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 
 namespace fs = std::filesystem;
 
 inline fs::path ShippedDataDir() {
-    const char* assets = std::getenv("LB_ASSET_DIR");
-    return fs::path(assets ? assets : "assets") / "data";
+    return BakedAssetDir() / "data";
 }
 
 class ProgressTest : public ::testing::Test {
@@ -61,6 +60,9 @@ protected:
         Files::writeFaultForTest = nullptr;
         Log::EnableMemorySink(false);
         TheDataManager::loadSceneHook = nullptr;
+        TheDataManager::saveProblemHook = nullptr;
+        TheDataManager::readOnlyRun = false;
+        Settings::SetReadOnly(false);
         fs::remove_all(root);
     }
 

@@ -52,6 +52,10 @@ TEST_F(SaveTool, ClearErrorsForBadInput) {
 
     EXPECT_EQ(Run({"decode", Path("missing")}), 2);
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
+    EXPECT_EQ(Run({"decode", "/dev/zero"}), 2);  // endless input: one line, no abort
+    EXPECT_EQ(err.str(), "save: cannot read /dev/zero: it is larger than 1 MiB\n");
+    EXPECT_EQ(Run({"encode", "/dev/zero", Path("x.sav")}), 2);
+    EXPECT_EQ(err.str(), "save: cannot read /dev/zero: it is larger than 1 MiB\n");
     EXPECT_EQ(Run({"decode", Path("garbage")}), 2);
     EXPECT_NE(err.str().find("not Base64"), std::string::npos);
     EXPECT_EQ(Run({"decode", Path("other.sav")}), 2);  // decrypts, shown, but not a record

@@ -152,5 +152,40 @@ TEST_F(CheckInTest, AfterDayThirtySixTheTrackStartsOver) {
     EXPECT_EQ(Record().iGem, gems + TheDataManager::Instance->GetReward(REWARD::check_in_d1_gem)->iValue);
 }
 
+// Round after round: the record's day keeps counting, the popup offers its place on the track.
+struct LaterRound {
+    int lastDay;    // the record's last claim, 0-based
+    int trackDay;   // the track's day offered now, 0-based
+    REWARD reward;  // what it hands to the reward popup
+};
+
+void PrintTo(const LaterRound& c, std::ostream* os) { *os << "last claim " << c.lastDay << ", track day " << c.trackDay; }
+
+class CheckInRoundTest : public CheckInTest, public ::testing::WithParamInterface<LaterRound> {};
+
+TEST_P(CheckInRoundTest, EveryLaterClaimOffersItsDayOfTheTrack) {
+    const LaterRound c = GetParam();
+    VisitWith(c.lastDay);
+    ASSERT_TRUE(Showing(POP_UP::check_in));
+    EXPECT_EQ(Record().iCurrentDay, c.lastDay + 1);
+    EXPECT_EQ(checkIn->iCurrentDay, c.trackDay);
+    EXPECT_EQ(checkIn->txtCountPage->text, std::to_string(c.trackDay / 4 + 1) + "/9");
+    const Track& slot = checkIn->LIST_TRACK[static_cast<size_t>(c.trackDay % 4)];
+    EXPECT_TRUE(Highlighted(slot));
+    EXPECT_EQ(slot.txtDay->text, "Day " + std::to_string(c.trackDay + 1));
+    Tap(slot.buGetReward);
+    ASSERT_TRUE(Showing(POP_UP::reward));
+    EXPECT_EQ(VictoryReward::Instance->REWARD, TheDataManager::Instance->GetReward(c.reward));
+}
+
+INSTANTIATE_TEST_SUITE_P(PastTheTrack, CheckInRoundTest,
+                         ::testing::Values(LaterRound{36, 1, REWARD::check_in_d2_gem},
+                                           LaterRound{40, 5, REWARD::check_in_d6_gem},
+                                           LaterRound{56, 21, REWARD::check_in_d22_gem},
+                                           LaterRound{57, 22, REWARD::check_in_d23_grenade},
+                                           LaterRound{58, 23, REWARD::check_in_d24_gem},
+                                           LaterRound{107, 0, REWARD::check_in_d1_gem}),
+                         [](const auto& info) { return "after_day_" + std::to_string(info.param.lastDay + 1); });
+
 }  // namespace
 }  // namespace lb::test

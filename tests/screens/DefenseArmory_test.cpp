@@ -78,6 +78,8 @@ TEST_F(DefenseTabTest, TheLastLevelShowsMaxAndRefuses) {
     EXPECT_EQ(LabelOf(kCanvas, "PageDEFENSES/Detail/Upgrade"), "MAX");
     EXPECT_EQ(Panel()->imaBarOfDefenseNextLevel->fillAmount, 0.f);
     EXPECT_EQ(Detail("Upgrade/Price/Value"), "0");
+    EXPECT_FALSE(Panel()->txtPriceToUpgrade->gameObject->activeInHierarchy()) << "a grey MAX carries no price";
+    EXPECT_FALSE(Panel()->buFix->gameObject->activeInHierarchy()) << "nothing to repair: no button";
     EXPECT_EQ(Panel()->imaLevelOfDefense->sprite, MainCode_Weapon::Instance->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL[6]);
     PressUpgrade();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_cannot"});
@@ -165,10 +167,13 @@ TEST_F(SupportTabTest, TheBigBombRowIsShownWhenTheTabFirstOpens) {
     OpenExplosives();
     EXPECT_EQ(Panel()->CURRENT_TRACK, Row(SUPPORT::big_bomb));
     EXPECT_EQ(Detail("Name"), Support(SUPPORT::big_bomb)->strName);
+    EXPECT_FALSE(Panel()->buUpgrade->gameObject->activeInHierarchy()) << "supports have no levels: no button";
     const SupportData* g = Support(SUPPORT::grenade);
     EXPECT_EQ(Row(SUPPORT::grenade)->txtCurrentValue->text,
               std::to_string(g->DATA()->iCurrentValue) + "/" + std::to_string(g->iMaxValue));
-    EXPECT_EQ(Row(SUPPORT::grenade)->txtName->text, "grenade");
+    // Rows show the definition's own name, as the detail panel does ("Big Bomb", not "big_bomb").
+    for (SUPPORT kind : {SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison, SUPPORT::big_bomb})
+        EXPECT_EQ(Row(kind)->txtName->text, Support(kind)->strName) << EnumName(kind);
 }
 
 TEST_F(SupportTabTest, BuyingTheLastChargeReachesTheMaximum) {
@@ -178,13 +183,15 @@ TEST_F(SupportTabTest, BuyingTheLastChargeReachesTheMaximum) {
     OpenExplosives();
     Tap(Row(SUPPORT::grenade)->buThis);
     EXPECT_EQ(Detail("Value"), std::to_string(grenade->iMaxValue - 1) + "+1");
+    EXPECT_EQ(Detail("ValueNote"), "OWNED, +1 WITH EACH BUY");
     EXPECT_EQ(LabelOf(kCanvas, "PageEXPLOSIVES/Detail/Buy"), "BUY");
     EXPECT_EQ(Detail("Buy/Price/Value"), std::to_string(grenade->iPrice));
     PressBuy();
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Record().GetSupport(SUPPORT::grenade)->iCurrentValue, grenade->iMaxValue);
     EXPECT_EQ(LabelOf(kCanvas, "PageEXPLOSIVES/Detail/Buy"), "MAX");
-    EXPECT_EQ(Detail("Value"), std::to_string(grenade->iMaxValue));
+    EXPECT_EQ(Detail("Value"), std::to_string(grenade->iMaxValue)) << "a full stock shows its count without +1";
+    EXPECT_EQ(Detail("ValueNote"), "OWNED, THE MOST YOU CAN CARRY");
     EXPECT_EQ(Row(SUPPORT::grenade)->txtCurrentValue->text,
               std::to_string(grenade->iMaxValue) + "/" + std::to_string(grenade->iMaxValue));
     EXPECT_TRUE(Played("ui_purchase"));

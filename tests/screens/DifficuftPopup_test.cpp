@@ -81,7 +81,9 @@ TEST_F(DifficuftPopupTest, NightmareOnALevelWonOnEasyIsRefusedWithTheStarNote) {
     EXPECT_TRUE(Log::Contains("LOCKED"));
     EXPECT_TRUE(Showing(POP_UP::note));
     EXPECT_EQ(Note::NOTE_CONTENT, "no_enought_star");
-    EXPECT_EQ(Note::Instance->txtContent->text, "You don't have enough stars to unlock it!");
+    // It says what unlocks the difficulty, not only that stars are short.
+    EXPECT_EQ(Note::Instance->txtContent->text,
+              "You don't have enough stars to unlock it!\nNIGHTMARE needs 2 stars: win this level on NORMAL.");
     EXPECT_EQ(Record().CURRENT_DIFFICUFT, DIFFICUFT::normal);
 
     // Done on this note only hides it.
@@ -94,6 +96,7 @@ TEST_F(DifficuftPopupTest, ANewLevelRefusesNormalAndAcceptsEasy) {
     PressLevel({}, 0);
     Tap(popup->buNormal);
     EXPECT_TRUE(Showing(POP_UP::note));
+    EXPECT_EQ(Note::Instance->txtContent->text, "You don't have enough stars to unlock it!\nNORMAL needs 1 star: win this level on EASY.");
     EXPECT_EQ(Record().CURRENT_DIFFICUFT, DIFFICUFT::easy);
     Ui()->HidePopup(POP_UP::note);
     Tap(popup->buEasy);

@@ -11,6 +11,7 @@
 #include "progress/ShopData.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/Shop.h"
+#include "screens/VideoReward.h"
 
 namespace lb::test {
 namespace {
@@ -107,6 +108,13 @@ TEST_F(ShopTest, TheFreeGemButtonPlaysItsVideo) {
 TEST_F(ShopTest, GiftsComeInOrderOncePerRun) {
     AdvertsReady();
     Open(POP_UP::video_reward);
+    // Each card says what it holds, as its reward does.
+    for (int k = 1; k <= VideoReward::kGifts; ++k) {
+        const RewardData* r = Shipped()->GetReward(static_cast<REWARD>(static_cast<int>(REWARD::ads_gift_pack_1) + k - 1));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(TextAt("VideoReward", std::string("Frame/Gift").append(std::to_string(k)).append("/Content")),
+                  r->strContent);
+    }
     EXPECT_EQ(Gift(1)->color, Color::White());
     EXPECT_EQ(Glow(1), 1.f);
     EXPECT_EQ(Glow(2), 0.f);

@@ -79,10 +79,14 @@ TEST_F(UpgradeScreenTest, SwitchingOffAndOnAgainLeavesTheBudget) {
     // Switching on an active one, or off an inactive one, is refused.
     audio.Clear();
     SwitchOn();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_cannot"}) << "on again";
+    EXPECT_TRUE(Active(KIND_OF_UPGRADE::grenade_damage25));
+    EXPECT_EQ(StarText(), "3/12");
     Select(KIND_OF_UPGRADE::bigbom_damage25);
     audio.Clear();
     SwitchOff();
-    EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_cannot"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_cannot"}) << "off while off";
+    EXPECT_FALSE(Active(KIND_OF_UPGRADE::bigbom_damage25));
     EXPECT_EQ(StarText(), "3/12");
 }
 

@@ -81,6 +81,23 @@ TEST_F(VictoryTest, EasyShowsOneStarAndTheRewardAtTwoPointSeven) {
     EXPECT_EQ(Record().GetStar(0), 1);
 }
 
+TEST_F(VictoryTest, APracticeVictoryLeavesTheRecordAndTheBoardAsTheyWere) {
+    StartOn(SCENE::Menu);
+    const ThePlayerData before = Record();  // a fresh record: level 5 is not reached
+    TheDataManager::Instance->BeginPractice();
+    Ui()->CURRENT_SCENE = SCENE::Gameplay;
+    Record().iCurrentLevel = 4;
+    Ui()->ShowPopup(POP_UP::victory);
+    victory = Slot(POP_UP::victory)->GetComponent<Victory>();
+    Seconds(4.0f);
+    EXPECT_TRUE(Showing(POP_UP::reward));
+    EXPECT_FALSE(Log::Contains("submitting level"));
+    Open(SCENE::LevelSelection);  // leaving the battle ends the practice
+    EXPECT_FALSE(TheDataManager::Instance->practice());
+    EXPECT_EQ(Record().LIST_STAR, before.LIST_STAR);
+    EXPECT_EQ(Record().iGem, before.iGem);
+}
+
 TEST_F(VictoryTest, ContinueIsIgnoredUntilTheRewardShows) {
     Win(0, DIFFICUFT::easy);
     Seconds(1.0f);

@@ -117,6 +117,8 @@ TEST_F(WeaponTabTest, FullAmmunitionIsRefused) {
     gun->DATA()->iCurrentAmmo = gun->iMaxAmmo;
     Owned(WEAPON::fn_p90, 500);
     EXPECT_EQ(LabelOf(kCanvas, std::string(kDetail) + "/BuyAmmo"), "MAX");
+    EXPECT_FALSE(Get<Image>(kCanvas, std::string(kDetail) + "/BuyAmmo/Price")->gameObject->activeSelf())
+        << "a grey MAX carries no price";
     PressBuyAmmo();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"ui_wood_board", "ui_cannot"}));
     EXPECT_EQ(Gems(), 500);
@@ -129,9 +131,9 @@ TEST_F(WeaponTabTest, TheDefaultWeaponShowsNoAmmoSellsNoneAndStaysInItsSlot) {
     shotgun->DATA()->iCurrentAmmo = 10;  // room for more, still not for sale
     Reopen(SCENE::Weapon);
     Show(WEAPON::shotgun);
-    EXPECT_EQ(Detail("Ammo"), "");
-    PressBuyAmmo();
-    EXPECT_TRUE(Played("ui_cannot"));
+    // Its ammunition reads as what it is, and no buy button is offered for it.
+    EXPECT_EQ(Detail("Ammo"), "UNLIMITED");
+    EXPECT_FALSE(MainCode_Weapon::Instance->m_MainPanelWeapon->buBuyAmmo->gameObject->activeSelf());
     EXPECT_EQ(shotgun->DATA()->iCurrentAmmo, 10);
 
     SubWeapon* slot = Slots()->GetSubWeapon(shotgun);
@@ -277,17 +279,27 @@ namespace {
 
 class WeaponTutorialTest : public ArmoryTest {};
 
-TEST_F(WeaponTutorialTest, APendingWeaponTutorialKeepsTheOtherTabsAndTheListStill) {
+TEST_F(WeaponTutorialTest, TheWeaponTutorialHoldsTheOtherTabsAndTheListOnlyWhileItRuns) {
     StartOn(SCENE::Weapon);
-    ServiceHooks::isTutorialPending = [](const std::string& t) { return t == "weapon"; };
+    bool running = true;
+    ServiceHooks::isTutorialRunning = [&running](const std::string& t) { return running && t == "weapon"; };
     Reopen(SCENE::Weapon);
     const auto& tabs = MainCode_Weapon::Instance->LIST_PANEL_MANAGER;
+    ScrollView* list = MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect;
     EXPECT_TRUE(tabs[0].buPanel->interactable());
     EXPECT_FALSE(tabs[1].buPanel->interactable());
     EXPECT_FALSE(tabs[2].buPanel->interactable());
-    EXPECT_FALSE(MainCode_Weapon::Instance->m_MainPanelWeapon->m_ScrollRect->vertical);
+    EXPECT_FALSE(list->vertical);
     Tap("CanvasWeapon", "TabDEFENSES");
     EXPECT_FALSE(At("CanvasWeapon", "PageDEFENSES")->activeSelf());
+
+    running = false;  // done: both come free together
+    Frames(1);
+    EXPECT_TRUE(tabs[1].buPanel->interactable());
+    EXPECT_TRUE(tabs[2].buPanel->interactable());
+    EXPECT_TRUE(list->vertical);
+    Tap("CanvasWeapon", "TabDEFENSES");
+    EXPECT_TRUE(At("CanvasWeapon", "PageDEFENSES")->activeSelf());
 }
 
 TEST_F(WeaponTutorialTest, ARefusedPressChangesNothing) {

@@ -147,16 +147,21 @@ TEST_F(AdsTest, OncePerRunInterstitialIsAskedForOnlyOnce) {
     EXPECT_TRUE(ads->bShowOneTime);
 }
 
-TEST_F(AdsTest, RewardedVideoReadinessAsksBFirstThenA) {
+TEST_F(AdsTest, RewardedVideoReadinessAsksEachNetworkForItsVideo) {
     netA.fillRewardedVideo = false;
     StartGameAndSettle();
+    netB.SetReady(Format::RewardedVideo, false);
     EXPECT_FALSE(ads->isReadyRewardedVideoAd());
+    netB.SetReady(Format::Interstitial, true);
+    EXPECT_FALSE(ads->isReadyRewardedVideoAd()) << "a plain advert is no video";
     netA.SetReady(Format::RewardedVideo, true);
     EXPECT_TRUE(ads->isReadyRewardedVideoAd());
     netA.SetReady(Format::RewardedVideo, false);
-    netB.SetReady(Format::Interstitial, true);
+    netB.SetReady(Format::RewardedVideo, true);
     EXPECT_TRUE(ads->isReadyRewardedVideoAd());
-    EXPECT_TRUE(Log::Contains("NetB ready: true"));
+    EXPECT_TRUE(Log::Contains("NetB video ready: true"));
+    ads->bShowNetBAds = false;  // a network out of use offers nothing
+    EXPECT_FALSE(ads->isReadyRewardedVideoAd());
 }
 
 TEST_F(AdsTest, FinishedGiftThreeVideoOpensTheRewardPopupHalfASecondLaterWithItsPack) {
@@ -239,14 +244,21 @@ TEST_F(AdsTest, FailedNetworkBVideoPostsClosedAndGrantsNothing) {
     EXPECT_FALSE(RewardShown());
 }
 
-TEST_F(AdsTest, NetworkBReadyForItsPlainAdvertButWithoutAVideoStillGivesTheAudioBack) {
+TEST_F(AdsTest, NetworkBWithAPlainAdvertButNoVideoLeavesTheVideoToA) {
     netB.SetReady(Format::Interstitial, true);
+    netB.fillRewardedVideo = false;
     StartGameAndSettle();
     netB.SetReady(Format::RewardedVideo, false);
+    ASSERT_TRUE(netA.IsRewardedVideoReady());
+    ASSERT_TRUE(ads->isReadyRewardedVideoAd());
     ads->WatchRewardedVideo(REWARED_VIDEO::gift_1);
-    Frames(5);
+    ASSERT_TRUE(RunUntil([this] { return netA.shows(Format::RewardedVideo) == 1 && !netA.showing(); }));
+    Frames(40);
+    EXPECT_EQ(netB.shows(Format::RewardedVideo), 0);
     EXPECT_EQ(adEvents, (std::vector<std::string>{"opening", "closed"}));
-    EXPECT_EQ(TheSoundManager::Instance->m_audioSource->volume(), 1.f);
+    EXPECT_TRUE(RewardShown());
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->eReward, REWARD::ads_gift_pack_1);
 }
 
 TEST_F(AdsTest, SkippedNetworkAVideoGrantsNothingAndLoadsTheNextVideo) {

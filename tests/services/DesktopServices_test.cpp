@@ -15,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/UiRect.h"
 #include "platform/DesktopShareSheet.h"
 #include "platform/Files.h"
@@ -163,6 +164,29 @@ TEST_F(DesktopTest, SkippingTheHouseVideoGrantsNothing) {
     // B prepares its next video by itself.
     Frames(35);
     EXPECT_TRUE(houseB->IsRewardedVideoReady());
+}
+
+// Escape (a phone's back button) closes the poster as its X does and skips a video, which then
+// grants nothing.
+TEST_F(DesktopTest, EscapeClosesThePosterAndSkipsTheVideo) {
+    InstallHouseAds();
+    StartGame();
+    Frames(45);
+    ads->ShowFullAds();
+    Frames(2);
+    ASSERT_TRUE(Exists("HouseAdOverlay A"));
+    backend.PressKey(Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(Exists("HouseAdOverlay A"));
+    EXPECT_EQ(adEvents, (std::vector<std::string>{"opening", "closed"}));
+
+    ads->WatchRewardedVideo(REWARED_VIDEO::gift_2);
+    Frames(30);
+    ASSERT_TRUE(Exists("HouseAdOverlay B"));
+    backend.PressKey(Key::Escape);
+    Frames(60);
+    EXPECT_FALSE(Exists("HouseAdOverlay B"));
+    EXPECT_TRUE(rewards.empty()) << "skipped, so no reward";
 }
 
 TEST_F(DesktopTest, HouseNetworksFollowTheirSettingsWords) {

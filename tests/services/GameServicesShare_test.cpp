@@ -1,4 +1,10 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +100,48 @@ TEST_F(ShareTest, ScreenshotGoesToTheCacheFolderAndTheSheetGetsItWithTheText) {
     const std::optional<std::string> png = Files::ReadAll(path);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->substr(1, 3), "PNG");  // replaced by the new capture
+}
+
+// The file is the frame itself: a PNG of the screen's size, 8 bits a channel, every pixel as
+// drawn and opaque.
+TEST_F(ShareTest, TheSharedPictureIsAPngOfTheWholeFrame) {
+    constexpr int kW = 1920, kH = 1080;
+    const auto colour = [](int x, int y) {
+        return std::array<uint8_t, 4>{static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x + 3 * y),
+                                      static_cast<uint8_t>(40 + x % 100)};
+    };
+    device.framePixels.resize(static_cast<size_t>(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto c = colour(x, y);
+            std::copy(c.begin(), c.end(), device.framePixels.begin() + (static_cast<std::ptrdiff_t>(y) * kW + x) * 4);
+        }
+    StartGame();
+    share->NativeShare();
+    Frames(3);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    const std::optional<std::string> png = Files::ReadAll(sheet.shared[0].file);
+    ASSERT_TRUE(png);
+
+    SDL_Surface* file = IMG_LoadPNG_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())));
+    ASSERT_NE(file, nullptr) << IMG_GetError();
+    EXPECT_EQ(file->format->BitsPerPixel / file->format->BytesPerPixel, 8);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(file);
+    ASSERT_NE(rgba, nullptr);
+    ASSERT_EQ(rgba->w, kW);
+    ASSERT_EQ(rgba->h, kH);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < kW; ++x) {
+            const auto c = colour(x, y);
+            const uint8_t* p = row + x * 4;
+            wrong += p[0] != c[0] || p[1] != c[1] || p[2] != c[2] || p[3] != 255;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    EXPECT_EQ(wrong, 0) << "pixels that differ from the frame (or are not opaque)";
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutADrawnFrame) {

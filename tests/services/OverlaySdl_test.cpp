@@ -29,6 +29,7 @@
 #include "platform/Time.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
+#include "support/TestAssets.h"
 
 namespace lb::test {
 namespace {
@@ -49,8 +50,7 @@ protected:
         RenderSystem::Get();
         Time::SetTimeScale(1);
         Resources::ClearAll();
-        const char* assets = std::getenv("LB_ASSET_DIR");
-        Resources::SetAssetRoot(assets ? assets : "assets");
+        Resources::SetAssetRoot(BakedAssetDir());
         InstallRenderLoaders();
     }
     void TearDown() override {

@@ -52,6 +52,27 @@ TEST_F(PurchaseTest, ConfirmedPackCreditsItsGemsSavesAndRefreshesTheBoards) {
     EXPECT_TRUE(store.pendingPurchases().empty());
 }
 
+TEST_F(PurchaseTest, APurchaseThatCannotBeSavedStaysWithTheStore) {
+    StartReady();
+    const ShopData* pack = data->GetIAPConfigFile(KIND_OF_IAP::pack_4);
+    Files::writeFaultForTest = [](size_t) { return false; };  // the disk is full
+    iap->BuyProduct(KIND_OF_IAP::pack_4);
+    Frames(2);
+    EXPECT_EQ(data->thisPlayerData.iGem, gems);  // not credited as if it were kept
+    EXPECT_TRUE(store.completed.empty());
+    EXPECT_EQ(store.pendingPurchases().size(), 1u);
+    EXPECT_EQ(boardUpdates, 0);
+    EXPECT_EQ(data->saveProblem(), "no space left on device");
+
+    // With room again, the store's next delivery credits it once.
+    Files::writeFaultForTest = nullptr;
+    store.DeliverPurchase(pack->strIdOfStore);
+    Frames(2);
+    EXPECT_EQ(data->thisPlayerData.iGem, gems + pack->iValueToAdd);
+    EXPECT_EQ(SavedGems(), gems + pack->iValueToAdd);
+    EXPECT_EQ(store.completed, (std::vector<std::string>{pack->strIdOfStore}));
+}
+
 TEST_F(PurchaseTest, PurchaseOfAProductNoPackListsIsCompletedWithoutCredit) {
     StartReady();
     store.DeliverPurchase("lastbarricade.gems.retired");

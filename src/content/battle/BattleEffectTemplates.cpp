@@ -150,6 +150,7 @@ void RegisterBattleEffectTemplates() {
         label->font = Font::Title();
         label->fontSize = 0.45f;
         label->color = Color::Hex(0xffe14a);
+        label->outlineWidth = 0.035f;  // readable over the yellow road sign and the sky alike
         label->sortingLayer = SortingLayer::Foreground;
         label->sortingOrder = 10;
         root.AddComponent<TextValue>()->m_TextMesh = label;

@@ -184,6 +184,27 @@ void BuildBattleHud(Camera* _camera, MainCode_Gameplay& gp, TheSupportManager& _
     bannerLife->fTimeLife = 3.0f;
     bannerLife->eType = TimeLife::TYPE::Active;
 
+    // ---- time frozen: an icy tint over the field and what it means ---------------------------------
+    UiRect* frozen = UiRect::Create("Frozen", root);
+    frozen->Stretch();
+    frozen->transform()->SetAsFirstSibling();  // under the HUD, which stays readable
+    auto* tint = frozen->gameObject->AddComponent<Image>();
+    tint->sprite = Spr("ui/white");
+    tint->color = Color{0.36f, 0.78f, 0.96f, 0.26f};
+    tint->raycastTarget = false;
+    Text* frozenTitle = Label("Text", &frozen->gameObject->transform, "TIME FROZEN", {0, 250}, {900, 130}, 110);
+    frozenTitle->color = Color::Hex(0xa8e6ff);
+    frozenTitle->outlineWidth = 5;
+    frozenTitle->raycastTarget = false;
+    Text* frozenHint = Label("Hint", &frozen->gameObject->transform, "PRESS SPACE TO GO ON", {0, 160}, {900, 70}, 52);
+    frozenHint->raycastTarget = false;
+    gp.objFrozen = frozen->gameObject;
+
+    gp.txtNotice = Label("TextNotice", root, "", {0, 300}, {1200, 90}, 64);
+    gp.txtNotice->color = Color::Hex(0xffd23f);
+    gp.txtNotice->outlineWidth = 4;
+    gp.txtNotice->raycastTarget = false;
+
     gp.txtTestMode = Label("TextTestMode", root, "TEST MODE", {800, -500}, {300, 50}, 36);
     gp.txtTestMode->color = Color::Hex(0xff5050);
 }

@@ -12,6 +12,8 @@
 #include "battle/TheEffectManager.h"
 #include "battle/TheObjectPoolingManager.h"
 #include "battle/TheSpriteManager.h"
+#include "battle/GamepadAim.h"
+#include "platform/SpriteRenderer.h"
 #include "battle/TheSupportManager.h"
 #include "content/battle/BattleEffectTemplates.h"
 #include "content/battle/BattleHud.h"
@@ -134,6 +136,16 @@ void BuildGameplayScene() {
     auto* supports = supportObj->AddComponent<TheSupportManager>();
     supports->m_MainCamera = cam;
     supports->m_tranOfPointOfSupport = marker ? &marker->transform : nullptr;
+
+    // The controller's reticle, over the field and under the HUD.
+    GameObject* aimObj = GameObject::Create("GamepadAim");
+    GameObject* reticle = GameObject::Create("Reticle");
+    auto* reticleSprite = reticle->AddComponent<SpriteRenderer>();
+    reticleSprite->sprite = Resources::Load<Sprite>("effects/reticle");
+    reticleSprite->sortingLayer = SortingLayer::UI;
+    auto* aim = aimObj->AddComponent<GamepadAim>();
+    aim->sprReticle = reticleSprite;
+    aim->m_MainCamera = cam;
 
     GameObject* gpObj = GameObject::Create("MainCode_Gameplay");
     auto* gameplay = gpObj->AddComponent<MainCode_Gameplay>();

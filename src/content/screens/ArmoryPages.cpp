@@ -70,7 +70,9 @@ void BuildDefensePage(MainCode_Weapon* screen, Transform* page) {
     panel->txtPriceToUpgrade = PriceTag("Price", &panel->buUpgrade->gameObject->transform, 290, 18);
     panel->buUnlockNow = MakeButton("Unlock", d, "ui/button_yellow", 40, 450, 280, 96, "UNLOCK");
     panel->txtPriteToUnlock = PriceTag("Price", &panel->buUnlockNow->gameObject->transform, 290, 18);
+    // A defense line is whole again at every battle: there is nothing to repair, so no button shows.
     panel->buFix = MakeButton("Repair", d, "ui/button_green", 740, 450, 280, 96, "REPAIR");
+    panel->buFix->gameObject->SetActive(false);
 
     auto* equipped = page->gameObject->AddComponent<MainEquipedDefense>();
     screen->m_mainEquitpedDefense = equipped;
@@ -116,11 +118,14 @@ void BuildSupportPage(MainCode_Weapon* screen, Transform* page) {
     panel->imaMainIcon->raycastTarget = false;
     panel->txtName = Label("Name", d, "", 320, 40, 700, 80, 72, kInk);
     panel->txtValue = Label("Value", d, "", 320, 130, 700, 70, 60, kInk);
+    panel->txtValueNote = Label("ValueNote", d, "", 320, 200, 700, 40, 28, kInkSoft, false);
     panel->txtContent = Label("Content", d, "", 60, 290, 940, 200, 32, kInkSoft, false);
     panel->txtContent->wrap = true;
     panel->buBuy = MakeButton("Buy", d, "ui/button_yellow", 60, 560, 280, 96, "BUY");
     panel->txtPriceToBuy = PriceTag("Price", &panel->buBuy->gameObject->transform, 290, 18);
+    // Supports have no levels (their strength comes from the star upgrades): no button shows.
     panel->buUpgrade = MakeButton("Upgrade", d, "ui/button_green", 700, 560, 280, 96, "UPGRADE");
+    panel->buUpgrade->gameObject->SetActive(false);
 }
 
 }  // namespace lb

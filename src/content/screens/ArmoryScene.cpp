@@ -30,6 +30,13 @@ namespace {
 constexpr int kWeaponSlots = 4;
 constexpr const char* kTabNames[] = {"WEAPONS", "DEFENSES", "EXPLOSIVES"};
 
+// The word under a row's equip box, so that "Tap EQUIP" names something on screen. A child of
+// the box, so a locked row hides both.
+void EquipCaption(Button* _equip) {
+    Text* caption = Label("Caption", &_equip->gameObject->transform, "EQUIP", 0, 74, 132, 38, 30);
+    caption->raycastTarget = false;
+}
+
 void BuildWeaponRow(GameObject& root) {
     auto* rect = root.AddComponent<UiRect>();
     rect->SetSizeDelta({620, 128});
@@ -44,7 +51,8 @@ void BuildWeaponRow(GameObject& root) {
     row->imaIcon->raycastTarget = false;
     row->imaIcon->preserveAspect = true;
     row->txtName = Label("Name", t, "", 250, 0, 230, 128, 40);
-    row->buEquip = MakeButton("Equip", t, "ui/equip_off", 470, 26, 132, 76);
+    row->buEquip = MakeButton("Equip", t, "ui/equip_off", 470, 10, 132, 76);
+    EquipCaption(row->buEquip);
     row->sprButtonGray = Resources::Load<Sprite>("ui/equip_off");
     row->sprButtonEquiped = Resources::Load<Sprite>("ui/equip_on");
     row->imaLock = Picture("Lock", t, "ui/lock", 500, 18, 76, 92);
@@ -64,7 +72,8 @@ void BuildDefenseRow(GameObject& root) {
     row->imaIcon = Picture("Icon", t, "", 30, 10, 140, 140);
     row->imaIcon->raycastTarget = false;
     row->txtName = Label("Name", t, "", 180, 0, 290, 160, 40);
-    row->buEquip = MakeButton("Equip", t, "ui/equip_off", 470, 42, 132, 76);
+    row->buEquip = MakeButton("Equip", t, "ui/equip_off", 470, 26, 132, 76);
+    EquipCaption(row->buEquip);
     row->sprButtonGray = Resources::Load<Sprite>("ui/equip_off");
     row->sprButtonEquiped = Resources::Load<Sprite>("ui/equip_on");
     Image* lock = Picture("Lock", t, "ui/lock", 500, 34, 76, 92);
@@ -188,6 +197,7 @@ void BuildWeaponScene() {
     }
 
     screen->buBack = MakeButton("Back", root, "ui/btn_back", 30, 950, 120, 120);
+    screen->buBack->isCancel = true;
     screen->buStart = MakeButton("Start", root, "ui/button_green", 1580, 955, 300, 104, "START", 60);
     BuildGemBoard(root, 1560, 30);
     BuildFreeGem(root, 1410, 14);

@@ -66,6 +66,7 @@ void BuildCheckInPopup(GameObject& slot) {
     c->buBackPage = kit::MakeButton("BackPage", panel, "ui/btn_prev", {-600, 10});
     c->buNextPage = kit::MakeButton("NextPage", panel, "ui/btn_next", {600, 10});
     c->buClose = kit::MakeButton("Close", panel, "ui/btn_close", {size.x * 0.5f - 40, size.y * 0.5f - 40});
+    c->buClose->isCancel = true;
     kit::Picture("PageBoard", panel, "ui/hud_board", {0, -300}, {240, 84});
     c->txtCountPage = kit::Label("CountPage", panel, "1/9", {0, -300}, {240, 84}, 52, true);
 }

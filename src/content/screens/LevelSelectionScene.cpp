@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/TitleRibbon.h"
 #include "content/screens/MetaWidgets.h"
 #include "content/screens/ScreenKit.h"
 #include "platform/Button.h"
@@ -40,7 +41,9 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     Image* panelImage = kit::Panel("Panel", slot, "ui/popup_frame", {0, 10}, size);
     panelImage->raycastTarget = true;
     Transform* panel = &panelImage->gameObject->transform;
-    Image* ribbon = kit::Panel("Ribbon", panel, "ui/title_ribbon", {0, size.y * 0.5f}, {560, 124});
+    // The panel sits 10 above the centre; its ribbon covers the screen's own.
+    Image* ribbon = kit::Panel("Ribbon", panel, "ui/title_ribbon", {0, TitleRibbonY(10 + size.y * 0.5f) - 10},
+                               kTitleRibbonSize);
     d.txtLevel = kit::Label("Title", &ribbon->gameObject->transform, "LEVEL 1", {0, 8}, {560, 100}, 64, true);
     d.txtLevel->shadowOffset = {0, -3};
 
@@ -58,6 +61,7 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     d.buStart = kit::MakeButton("Start", panel, "ui/button_green", {300, -260}, {340, 116});
     kit::ButtonLabel(d.buStart, "START", 56);
     d.buClose = kit::MakeButton("Close", panel, "ui/btn_close", {size.x * 0.5f - 40, size.y * 0.5f - 40});
+    d.buClose->isCancel = true;
 
     d.sprButton_Normal = SpriteAt("ui/difficulty_normal");
     d.sprButton_Normal_lock = SpriteAt("ui/difficulty_normal_lock");
@@ -85,7 +89,7 @@ void BuildLevelSelectionScene() {
     Image* board = kit::Picture("LevelBoard", root, "ui/board_large", {0, -50});
     screen->m_animatorOfLevelBoard = board->gameObject->AddComponent<BoardAnimation>();
     Transform* boardT = &board->gameObject->transform;
-    Image* ribbon = kit::Panel("Ribbon", root, "ui/title_ribbon", {0, 400}, {640, 124});
+    Image* ribbon = kit::Panel("Ribbon", root, "ui/title_ribbon", {0, kTitleRibbonY}, kTitleRibbonSize);
     Text* title = kit::Label("Title", &ribbon->gameObject->transform, "SELECT LEVEL", {0, 8}, {640, 100}, 66, true);
     title->shadowOffset = {0, -3};
 

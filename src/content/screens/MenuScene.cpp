@@ -1,5 +1,6 @@
 #include "content/screens/MenuScene.h"
 
+#include "content/screens/SaveNotices.h"
 #include "content/screens/ScreenKit.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -34,6 +35,8 @@ void BuildMenuScene() {
     kit::Picture("Logo", &logo->gameObject->transform, "title/logo", {0, 170});
     menu->buPlay = kit::MakeButton("Play", &logo->gameObject->transform, "title/play", {0, -270});
     menu->buLeaderboard = kit::MakeButton("Leaderboard", &logo->gameObject->transform, "ui/btn_leaderboard", {840, -440});
+
+    BuildSetAsideNotice(root);
 }
 
 }  // namespace lb

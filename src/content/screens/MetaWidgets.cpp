@@ -92,7 +92,11 @@ FreeGem* BuildFreeGem(Transform* parent, float x, float y) {
     bu->targetGraphic = face;
     auto* free = face->gameObject->AddComponent<FreeGem>();
     free->buThis = bu;
-    free->txtValue = Label("Value", &face->gameObject->transform, "", 0, 96, 120, 40, 36);
+    // The gems a video brings, on a dark tag under the button rather than squeezed onto its rim.
+    Picture("ValueBack", &face->gameObject->transform, "ui/white", 14, 112, 92, 40, Color{0.11f, 0.1f, 0.14f, 0.85f})
+        ->raycastTarget = false;
+    free->txtValue = Label("Value", &face->gameObject->transform, "", 14, 112, 92, 40, 34, Color::Hex(0xffd23f));
+    free->txtValue->raycastTarget = false;
     return free;
 }
 

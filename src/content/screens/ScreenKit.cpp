@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/TitleRibbon.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -93,8 +94,10 @@ Transform* PopupBody(GameObject& _slot, Vec2 _size, const std::string& _title, T
     Image* panel = Panel("Panel", &_slot.transform, "ui/popup_frame", {0, 0}, _size);
     panel->raycastTarget = true;  // presses on the panel stay in the popup
     if (!_title.empty()) {
-        Image* ribbon = Panel("Ribbon", &panel->gameObject->transform, "ui/title_ribbon", {0, _size.y * 0.5f},
-                              {std::max(560.f, _title.size() * 34.f + 260.f), 124});
+        // In the panel's space: the shared ribbon line lies kTitleRibbonY above the canvas centre.
+        Image* ribbon = Panel("Ribbon", &panel->gameObject->transform, "ui/title_ribbon",
+                              {0, TitleRibbonY(_size.y * 0.5f)},
+                              {TitleRibbonWidth(_title.size() * 34.f + 260.f), kTitleRibbonSize.y});
         Text* t = Label("Title", &ribbon->gameObject->transform, _title, {0, 8}, {ribbon->rectTransform()->size().x, 100},
                         64, true);
         t->shadowOffset = {0, -3};

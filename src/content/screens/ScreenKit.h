@@ -38,7 +38,7 @@ Image* Cover(const std::string& _name, Transform* _parent, Color _color);
 // A button drawn by its sprite; sliced sprites stretch to `_size`.
 Button* MakeButton(const std::string& _name, Transform* _parent, const std::string& _sprite, Vec2 _pos,
                    Vec2 _size = {});
-// A text; `_title` picks Bebas Neue, otherwise DejaVu Sans Bold.
+// A text; `_title` picks Bebas Neue, otherwise Roboto Condensed Bold.
 Text* Label(const std::string& _name, Transform* _parent, const std::string& _text, Vec2 _pos, Vec2 _size,
             float _fontSize, bool _title = true, Color _color = Color::White());
 // A label over the whole button, outlined to stay readable on the art.

@@ -1,10 +1,12 @@
 #include "content/screens/ShopPopups.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "content/screens/MetaWidgets.h"
 #include "content/Boot.h"
+#include "content/TitleRibbon.h"
+#include "content/screens/MetaWidgets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -24,9 +26,12 @@ Transform* Frame(GameObject& slot, const std::string& title, float x, float y, f
     Transform* s = &slot.transform;
     Picture("Dim", s, "ui/white", 0, 0, 1920, 1080, Color{0, 0, 0, 0.6f});  // catches presses behind it
     Image* frame = Picture("Frame", s, "ui/popup_frame", x, y, w, h);
-    Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - 280, y - 52, 560, 124);
+    // Top-left coordinates here: the ribbon's top edge, on the shared line or above it.
+    const float ribbonTop = std::min(y - 52, 540 - kTitleRibbonY - kTitleRibbonSize.y * 0.5f);
+    Image* ribbon = Picture("Ribbon", s, "ui/title_ribbon", 960 - kTitleRibbonSize.x * 0.5f, ribbonTop,
+                            kTitleRibbonSize.x, kTitleRibbonSize.y);
     ribbon->raycastTarget = false;
-    Label("Title", &ribbon->gameObject->transform, title, 0, 0, 560, 110, 64);
+    Label("Title", &ribbon->gameObject->transform, title, 0, 0, kTitleRibbonSize.x, 110, 64);
     return &frame->gameObject->transform;
 }
 
@@ -66,10 +71,12 @@ void BuildShopPopup(GameObject& slot) {
         shop->LIST_IAP_GEM.push_back(gem);
     }
     shop->buBack = MakeButton("Close", f, "ui/btn_close", 1000, -40, 120, 120);
+    shop->buBack->isCancel = true;
 }
 
 void BuildVideoRewardPopup(GameObject& slot) {
     Transform* f = Frame(slot, "FREE GIFTS", 360, 240, 1200, 600);
+    const std::shared_ptr<Definitions> defs = GameDefinitions();
     auto* popup = slot.AddComponent<VideoReward>();
     Button** gifts[] = {&popup->buWacthAds1, &popup->buWacthAds2, &popup->buWacthAds3, &popup->buWacthAds4};
     for (int k = 0; k < VideoReward::kGifts; ++k) {
@@ -80,11 +87,19 @@ void BuildVideoRewardPopup(GameObject& slot) {
         bu->targetGraphic = card;
         Transform* c = &card->gameObject->transform;
         Picture("Highlight", c, "ui/ray", -35, -20, 320, 320, Color{1, 1, 1, 0})->raycastTarget = false;
-        Picture("Icon", c, "icons/gift_pack_" + std::to_string(k + 1), 45, 40, 160, 160)->raycastTarget = false;
-        Picture("Video", c, "icons/video", 77, 230, 96, 84)->raycastTarget = false;
+        Picture("Icon", c, "icons/gift_pack_" + std::to_string(k + 1), 65, 14, 120, 120)->raycastTarget = false;
+        // What the gift holds, as its reward says, and how it is had.
+        const RewardData* gift = defs ? defs->GetReward(static_cast<REWARD>(static_cast<int>(REWARD::ads_gift_pack_1) + k))
+                                      : nullptr;
+        Text* content = Label("Content", c, gift ? gift->strContent : "", 12, 134, 226, 108, 30, kInk, false);
+        content->wrap = true;
+        content->raycastTarget = false;
+        Picture("Video", c, "icons/video", 30, 246, 80, 70)->raycastTarget = false;
+        Label("Watch", c, "WATCH", 106, 246, 130, 70, 44, kInk)->raycastTarget = false;
         *gifts[k] = bu;
     }
     popup->buClose = MakeButton("Close", f, "ui/btn_close", 1120, -40, 120, 120);
+    popup->buClose->isCancel = true;
 }
 
 }  // namespace lb

@@ -18,7 +18,9 @@ namespace {
 
 // The round close button at the panel's top-right corner.
 Button* CloseButton(Transform* panel, Vec2 panelSize) {
-    return kit::MakeButton("Close", panel, "ui/btn_close", {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 40});
+    Button* bu = kit::MakeButton("Close", panel, "ui/btn_close", {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 40});
+    bu->isCancel = true;
+    return bu;
 }
 
 Button* LongButton(const std::string& name, Transform* parent, const char* sprite, const std::string& label,
@@ -61,6 +63,7 @@ void BuildPausePopup(GameObject& slot) {
     Transform* panel = kit::PopupBody(slot, size, "PAUSED");
     auto* c = slot.AddComponent<Pause>();
     c->buBack = LongButton("Resume", panel, "ui/button_green", "RESUME", {0, 110}, {400, 110});
+    c->buBack->isCancel = true;  // backing out of the pause goes back to the battle
     c->buReplay = LongButton("Replay", panel, "ui/button_yellow", "REPLAY", {0, -30}, {400, 110});
     c->buLevelSelection = LongButton("LevelSelection", panel, "ui/button_red", "LEVELS", {0, -170}, {400, 110});
 }
@@ -75,6 +78,7 @@ void BuildRatePopup(GameObject& slot) {
     c->txtYes = kit::ButtonLabel(c->buYes, "YES", 46);
     c->buNot = kit::MakeButton("Not", panel, "ui/button_red", {210, -190}, {340, 110});
     c->txtNot = kit::ButtonLabel(c->buNot, "NO REALLY", 46);
+    c->buNot->isCancel = true;
 }
 
 void BuildAboutUsPopup(GameObject& slot) {
@@ -99,6 +103,7 @@ void BuildNotePopup(GameObject& slot) {
     c->txtContent = BodyText(panel, "", {0, 50}, {780, 220}, 44);
     c->buDone = LongButton("Done", panel, "ui/button_green", "OK", {-190, -170}, {320, 110});
     c->buBack = LongButton("Back", panel, "ui/button_red", "BACK", {190, -170}, {320, 110});
+    c->buBack->isCancel = true;
 }
 
 }  // namespace lb

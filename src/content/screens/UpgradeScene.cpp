@@ -64,6 +64,7 @@ void BuildUpgradeScene() {
     stars->raycastTarget = false;
     screen->txtStar_Yellow = Label("Value", &stars->gameObject->transform, "", 80, 0, 180, 88, 52);
     screen->buBack = MakeButton("Back", root, "ui/btn_back", 30, 20, 120, 120);
+    screen->buBack->isCancel = true;
     BuildGemBoard(root, 1540, 24);
     // Scene objects, so a free-gem button hidden for want of a video comes back with the scene.
     BuildFreeGem(root, 1390, 8);

@@ -48,8 +48,8 @@ void BuildVictoryPopup(GameObject& slot) {
 }
 
 void BuildRewardPopup(GameObject& slot) {
-    // As tall as the victory popup it often covers, so that their ribbons meet.
-    const Vec2 size{960, 760};
+    // The size of the victory popup it often covers, so that none of that one's buttons show.
+    const Vec2 size{1160, 760};
     Transform* panel = kit::PopupBody(slot, size, "REWARD");
     auto* c = slot.AddComponent<VictoryReward>();
     c->m_tranOfRay = Ray(panel, {0, 90}, 620);

@@ -47,6 +47,7 @@ void BuildPoster(GameObject* root, HouseAdOverlay* ad) {
     Button* close = overlay::RoundButton(t, "Close", "ui/btn_close", {0, 0}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Closed);
     });
+    close->isCancel = true;  // Escape (a phone's back button) closes the poster as its X does
     // Pinned to the window's top-right corner, whatever its shape.
     close->gameObject->GetComponent<UiRect>()->Layout({1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -90}, {120, 120});
 }
@@ -78,6 +79,7 @@ void BuildVideo(GameObject* root, HouseAdOverlay* ad) {
     ad->buSkip = overlay::LongButton(t, "Skip", "ui/button_red", "SKIP - NO REWARD", {700, -482}, {400, 96}, [ad] {
         ad->Finish(HouseAdNetwork::Ending::Skipped);
     });
+    ad->buSkip->isCancel = true;
 }
 
 }  // namespace

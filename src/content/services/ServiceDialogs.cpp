@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/TitleRibbon.h"
 #include "content/services/OverlayWidgets.h"
 #include "content/services/ServiceManagers.h"
 #include "framework/TheSoundManager.h"
@@ -26,7 +27,7 @@ Transform* PopupFrame(GameObject* root, const std::string& title, Vec2 size) {
     overlay::Dimmer(&root->transform, Color{0, 0, 0, 0.62f});
     Image* frame = overlay::Panel(&root->transform, "Frame", "ui/popup_frame", {0, 0}, size);
     Transform* body = &frame->gameObject->transform;
-    Image* ribbon = overlay::Panel(body, "Ribbon", "ui/title_ribbon", {0, size.y / 2 - 10}, {640, 124});
+    Image* ribbon = overlay::Panel(body, "Ribbon", "ui/title_ribbon", {0, TitleRibbonY(size.y / 2 - 10)}, kTitleRibbonSize);
     Text* t = overlay::Label(&ribbon->gameObject->transform, "Title", title, true, 64, {0, 8}, {520, 100}, Color::White());
     t->outlineWidth = 3;
     return body;
@@ -44,9 +45,11 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
     overlay::Label(body, "Name", product.title, true, 72, {110, 125}, {580, 90}, overlay::kInk, TextAlign::Left);
     if (!product.detail.empty())
         overlay::Label(body, "Detail", product.detail, false, 32, {110, 55}, {580, 50}, overlay::kInk, TextAlign::Left);
-    Image* tag = overlay::Panel(body, "Price", "ui/price_tag", {-60, -20}, {240, 64});
+    // Money, not gems: a plain dark tag (the game's price tag carries a gem).
+    Image* tag = overlay::Panel(body, "Price", "ui/white", {-60, -20}, {240, 64});
+    tag->color = Color{0.23f, 0.14f, 0.06f, 0.9f};
     overlay::Label(&tag->gameObject->transform, "Text", product.price.empty() ? "FREE" : product.price, true, 44,
-                   {30, 2}, {160, 60}, Color::White());
+                   {0, 2}, {220, 60}, Color::White());
     overlay::Label(body, "Note", "Test purchase: no money is taken.", false, 34, {0, -125}, {860, 50},
                    Color::Hex(0x8a1c12));
 
@@ -60,10 +63,11 @@ void ShowStoreDialog(const SandboxProduct& product, std::function<void(bool conf
         }
         GameObject::Destroy(root);
     };
-    overlay::LongButton(body, "Cancel", "ui/button_red", "CANCEL", {-190, -225}, {300, 104}, [reply] {
+    Button* cancel = overlay::LongButton(body, "Cancel", "ui/button_red", "CANCEL", {-190, -225}, {300, 104}, [reply] {
         Play(SOUND::ui_click_back);
         reply(false);
     });
+    cancel->isCancel = true;
     overlay::LongButton(body, "Buy", "ui/button_green", "BUY", {190, -225}, {300, 104}, [reply] {
         Play(SOUND::ui_click_next);  // the shop already played the purchase sound
         reply(true);
@@ -106,10 +110,11 @@ void ShowLeaderboardPopup(const std::string& leaderboardId, const std::vector<Le
     if (profile.empty())
         overlay::Label(body, "SignedOut", "Not signed in: scores are not recorded.", false, 28, {0, -290}, {900, 40},
                        Color::Hex(0x8a1c12));
-    overlay::LongButton(body, "Close", "ui/button_red", "CLOSE", {0, -372}, {300, 104}, [root] {
+    Button* close = overlay::LongButton(body, "Close", "ui/button_red", "CLOSE", {0, -372}, {300, 104}, [root] {
         Play(SOUND::ui_click_back);
         GameObject::Destroy(root);
     });
+    close->isCancel = true;
 }
 
 }  // namespace lb

@@ -12,12 +12,14 @@ void InstallTutorialHooks() {
         TheTutorialManager* tm = TheTutorialManager::Instance;
         return !tm || tm->IsCheckRightInput();
     };
-    ServiceHooks::isTutorialPending = [](const std::string& _tutorial) {
+    // Not begun means its trigger has not come, and may never come in this run (a second run
+    // without stars finds the FN P90 unlocked already): nothing waits for such a tutorial.
+    ServiceHooks::isTutorialRunning = [](const std::string& _tutorial) {
         TheTutorialManager* tm = TheTutorialManager::Instance;
         const auto kind = EnumParse<TUTORIAL>(_tutorial);
         if (!tm || !kind) return false;
         const Tutorial* t = tm->GetTutorial(*kind);
-        return t && !t->bCompleted;
+        return t && t->iCurrentStepIndex >= 0 && !t->bCompleted;
     };
 }
 

@@ -1,25 +1,39 @@
 #pragma once
 // Deterministic backend for tests, bots and benchmarks: no window, no audio device, a fixed 1/60 s
-// step, scripted pointer and keys, and a record of every link opened.
+// step, scripted pointer, keys and game controller, and a record of every link opened. The
+// controller is one of SDL's virtual joysticks, read through the same SdlGamepads as a real one.
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/sdl/SdlGamepads.h"
+
+struct _SDL_Joystick;
 
 namespace lb {
 
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(int width = 1280, int height = 720) : width_(width), height_(height) {}
+    ~HeadlessBackend() override;
 
     // ---- scripting: each call shapes the input of the next frame ------------------------------
     void PressPointer(Vec2 screen);   // goes down next frame and stays held
     void MovePointer(Vec2 screen);
     void ReleasePointer();            // goes up next frame
+    void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
     void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
     void SetFocus(bool f) { focus_ = f; }
     void RequestQuit() { quit_ = true; }
+
+    // A virtual controller: plugged in (false when SDL cannot make one), its buttons and sticks
+    // (-1..1, y down) as from the next frame, and pulled out again. One at a time.
+    bool AttachController();
+    void SetPadButton(PadButton b, bool held);
+    void SetPadStick(bool right, Vec2 v);
+    void DetachController();
+    bool controllerAttached() const { return virtual_ != nullptr; }
 
     // ---- what the game did ---------------------------------------------------------------------
     std::vector<std::string> linksOpened;
@@ -51,6 +65,9 @@ private:
     Vec2 pos_{};
     RenderDevice* render_ = nullptr;
     AudioDevice* audio_ = nullptr;
+    SdlGamepads gamepads_;
+    _SDL_Joystick* virtual_ = nullptr;
+    int virtualIndex_ = -1;
 };
 
 }  // namespace lb

@@ -16,10 +16,13 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
 
+// A level 0..1 as SDL_mixer's 0..128, with the mix's room taken off.
 int MixVolume(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(v / SdlAudioDevice::kMixRoom * MIX_MAX_VOLUME));
 }
+
+constexpr float kReleaseSeconds = 0.3f;
 
 class SdlClipData : public AudioClipData {
 public:
@@ -40,7 +43,7 @@ private:
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() : limiter_(kMixRoom, MixLimiter::kMinusOneDb, kReleaseSeconds, kRate) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Debug(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
@@ -49,7 +52,9 @@ SdlAudioDevice::SdlAudioDevice() {
         subsystem_ = true;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+    // Float samples for the sum; SDL converts for the device if it wants another format.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kChunkSamples, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::Debug(std::string("audio: could not open the mixer (") + Mix_GetError() + "), playing silently");
         Mix_Quit();
         if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -57,12 +62,44 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    int rate = kRate, channels = 2;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    floatMix_ = format == AUDIO_F32SYS;
+    mixChannels_ = channels;
+    limiter_ = MixLimiter(kMixRoom, MixLimiter::kMinusOneDb, kReleaseSeconds, rate);
+    Log::Debug(std::string("audio: mixing ") + (floatMix_ ? "f32 " : "s16 ") + std::to_string(rate) + " Hz " +
+               std::to_string(channels) + " ch");
+    Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
+    Mix_VolumeMusic(MixVolume(1));
     open_ = true;
     *alive_ = true;
 }
 
+void SdlAudioDevice::PostMix(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    const int channels = device->mixChannels_;
+    if (device->floatMix_) {
+        const size_t frames = static_cast<size_t>(bytes) / sizeof(float) / static_cast<size_t>(channels);
+        device->limiter_.Process(reinterpret_cast<float*>(stream), frames, channels);
+        return;
+    }
+    // 16-bit sums: a frame at a time through float, so no buffer is needed.
+    auto* s16 = reinterpret_cast<int16_t*>(stream);
+    const size_t frames = static_cast<size_t>(bytes) / sizeof(int16_t) / static_cast<size_t>(channels);
+    float frame[8];
+    const int width = channels < 8 ? channels : 8;
+    for (size_t f = 0; f < frames; ++f) {
+        int16_t* at = s16 + f * static_cast<size_t>(channels);
+        for (int c = 0; c < width; ++c) frame[c] = static_cast<float>(at[c]) / 32768.0f;
+        device->limiter_.Process(frame, 1, width);
+        for (int c = 0; c < width; ++c) at[c] = static_cast<int16_t>(std::lround(frame[c] * 32767.0f));
+    }
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     *alive_ = false;

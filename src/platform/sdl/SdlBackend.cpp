@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,8 @@ Key MapKey(SDL_Scancode sc) {
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_UP: return Key::Up;
         case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return Key::Shift;
         case SDL_SCANCODE_0: case SDL_SCANCODE_KP_0: return Key::Num0;
         case SDL_SCANCODE_1: case SDL_SCANCODE_KP_1: return Key::Num1;
         case SDL_SCANCODE_2: case SDL_SCANCODE_KP_2: return Key::Num2;
@@ -57,11 +61,49 @@ void FillHeld(InputFrame& f) {
     }
 }
 
+// A saved position from another monitor layout could leave the window where no display shows
+// it: then it is centred on the first display. The size is kept within that display too.
+void FitOnDisplays(SdlBackend::Options& o) {
+    const int displays = SDL_GetNumVideoDisplays();
+    SDL_Rect first{0, 0, 0, 0};
+    if (displays < 1 || SDL_GetDisplayUsableBounds(0, &first) != 0 || first.w <= 0) return;
+    if (!o.position) return;
+    const SDL_Rect win{o.position->x, o.position->y, o.width, o.height};
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds, seen;
+        // Enough of the title bar on a display to grab it.
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&win, &bounds, &seen) && seen.w >= 64 &&
+            seen.h >= 32)
+            return;
+    }
+    o.width = std::min(o.width, first.w);
+    o.height = std::min(o.height, first.h);
+    o.position.reset();
+}
+
 bool NoDisplayError(const char* driver) {
     // Without SDL_VIDEODRIVER, SDL tries the desktop drivers; none answering means no display.
     return driver == nullptr || std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0;
 }
 
+}  // namespace
+
+namespace {
+// The memory a very large window needs: measured, a screenshot of 8192 or 16384 pixels square
+// peaks at a little over six copies of a frame beside the 2.6 GB the game holds at any size.
+constexpr size_t kFramesInMemory = 7;
+constexpr size_t kGameBytes = size_t{3} << 30;
+// Below this a frame is no concern (and a browser must not be asked for gigabytes to find out).
+constexpr size_t kLargeFrameBytes = size_t{64} << 20;
+
+// Whether the memory a window of w x h needs can be had: asked for once and given back untouched.
+bool RoomForWindow(int w, int h) {
+    const size_t frame = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (frame <= kLargeFrameBytes) return true;
+    void* room = std::malloc(frame * kFramesInMemory + kGameBytes);
+    std::free(room);
+    return room != nullptr;
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& error, bool& noDisplay) {
@@ -91,15 +133,29 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         noDisplay = true;
         return nullptr;
     }
+    // A frame lives in memory several times over (the window's surface, the renderer's work, a
+    // screenshot's read-back), and SDL does not survive running out halfway: a window too large
+    // for the memory there is is refused in one line.
+    if (!RoomForWindow(opt.width, opt.height)) {
+        error = "not enough memory for a " + std::to_string(opt.width) + "x" + std::to_string(opt.height) + " window";
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
-    b->window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                  opt.height, SDL_WINDOW_RESIZABLE | (b->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    Options placed = opt;
+    FitOnDisplays(placed);
+    const int x = placed.position ? placed.position->x : SDL_WINDOWPOS_CENTERED;
+    const int y = placed.position ? placed.position->y : SDL_WINDOWPOS_CENTERED;
+    b->window_ = SDL_CreateWindow(placed.title.c_str(), x, y, placed.width, placed.height,
+                                  SDL_WINDOW_RESIZABLE | (b->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
     if (!b->window_) {
         error = SDL_GetError();
         noDisplay = NoDisplayError(requested);
         return nullptr;
     }
+    b->NoteWindowed();
+    if (!placed.iconFile.empty()) b->SetIcon(placed.iconFile);
+    if (placed.fullscreen) b->ToggleFullscreen();
     Uint32 flags = b->offscreen_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (opt.vsync && !b->offscreen_) flags |= SDL_RENDERER_PRESENTVSYNC;
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, flags);
@@ -122,6 +178,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     }
     b->img_ = true;
     b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+    b->gamepads_.Start(opt.controllerMappings);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
@@ -159,6 +216,28 @@ void SdlBackend::ToggleFullscreen() {
         Log::Debug(std::string("cannot change fullscreen: ") + SDL_GetError());
 }
 
+void SdlBackend::SetIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Debug("no window icon (" + file + "): " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlBackend::NoteWindowed() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+SdlBackend::WindowState SdlBackend::windowState() const {
+    WindowState s = windowed_;
+    s.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return s;
+}
+
 void SdlBackend::HandlePointerDown(float x, float y, InputFrame& f) {
     pointerX_ = x;
     pointerY_ = y;
@@ -182,6 +261,8 @@ bool SdlBackend::PollInput(InputFrame& f) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    NoteWindowed();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     focus_ = false;
@@ -236,6 +317,7 @@ bool SdlBackend::PollInput(InputFrame& f) {
         }
     }
     FillHeld(f);
+    gamepads_.Poll(f.pad);
     // Window coordinates to drawable pixels (they differ on high-density screens).
     const float sx = static_cast<float>(screenWidth()) / static_cast<float>(winW > 0 ? winW : 1);
     const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);

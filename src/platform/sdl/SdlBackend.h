@@ -1,13 +1,18 @@
 #pragma once
 // The real backend: one resizable window with an SDL_Renderer (vsync, and a frame cap at
 // Time::targetFrameRate()), the mouse's left button and the first finger as one pointer, the
-// keyboard, fullscreen on F11 or Alt+Enter, and quitting through the window's close button.
+// keyboard, game controllers (SdlGamepads), fullscreen on F11 or Alt+Enter, and quitting through
+// the window's close button.
 // With SDL_VIDEODRIVER=offscreen it draws with the software renderer and needs no display.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <SDL_rect.h>
+
 #include "platform/Backend.h"
+#include "platform/sdl/SdlGamepads.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,10 +23,21 @@ class SdlRenderDevice;
 
 class SdlBackend : public Backend {
 public:
+    // Where the window stands when it is not fullscreen, and whether it is.
+    struct WindowState {
+        int x = 0, y = 0;
+        int width = 1280, height = 720;
+        bool fullscreen = false;
+        bool operator==(const WindowState&) const = default;
+    };
     struct Options {
         int width = 1280;
         int height = 720;
+        std::optional<SDL_Point> position;  // empty: centred; kept on a display when it is off all of them
+        bool fullscreen = false;
         std::string title = "Last Barricade";
+        std::string iconFile;               // a PNG for the window's icon; empty: none
+        std::string controllerMappings;     // SDL_GameControllerDB lines a player added; may be missing
         bool vsync = true;
     };
     // Starts SDL's video, the window and the renderer. nullptr when they cannot start; then
@@ -45,6 +61,8 @@ public:
     // The audio device is made by the audio code; the backend only hands it out.
     void SetAudioDevice(AudioDevice* d) { audio_ = d; }
     void ToggleFullscreen();
+    // The windowed size and position (kept while fullscreen) and the fullscreen flag.
+    WindowState windowState() const;
     bool offscreen() const { return offscreen_; }
     SDL_Window* window() const { return window_; }
 
@@ -52,10 +70,13 @@ private:
     SdlBackend() = default;
     void HandlePointerDown(float x, float y, InputFrame& f);
     void HandlePointerUp(InputFrame& f);
+    void SetIcon(const std::string& file);
+    void NoteWindowed();  // remembers the geometry while the window is not fullscreen
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
+    SdlGamepads gamepads_;
     AudioDevice* audio_ = nullptr;
     bool offscreen_ = false;
     bool focus_ = true;
@@ -63,6 +84,7 @@ private:
     bool held_ = false;
     int64_t finger_ = -1;              // the finger that holds the pointer, -1 for the mouse
     float pointerX_ = 0, pointerY_ = 0;
+    WindowState windowed_{};           // the last windowed geometry
     uint64_t lastDelta_ = 0;           // performance counter at the previous RealDeltaSeconds
     uint64_t nextFrame_ = 0;           // performance counter when the next frame may start
     bool ttf_ = false, img_ = false;

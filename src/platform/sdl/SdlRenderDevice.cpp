@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "platform/Font.h"
@@ -269,7 +271,14 @@ void SdlRenderDevice::EvictTexts() {
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
+    try {
+        rgba.resize(static_cast<size_t>(w) * h * 4);
+    } catch (const std::bad_alloc&) {
+        // A huge window (16384 x 16384 is a gigabyte of pixels) need not fit in memory.
+        Log::Debug("not enough memory to read back a " + std::to_string(w) + "x" + std::to_string(h) + " frame");
+        rgba = {};
+        return false;
+    }
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
@@ -292,7 +301,12 @@ namespace {
 // An SDL_RWops that appends everything written to a string.
 size_t AppendWrite(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
     auto* out = static_cast<std::string*>(ctx->hidden.unknown.data1);
-    out->append(static_cast<const char*>(ptr), size * num);
+    // Nothing may be thrown through SDL_image: running out of memory is a failed write.
+    try {
+        out->append(static_cast<const char*>(ptr), size * num);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return num;
 }
 Sint64 NoSeek(SDL_RWops* ctx, Sint64 offset, int whence) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "AtlasBuilder.h"
 #include "ContactSheet.h"
@@ -14,7 +17,8 @@ namespace {
 class ContactSheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "lb_contact_sheet_test";
+        // One folder per process: several checkouts may run this test at once.
+        dir_ = std::filesystem::temp_directory_path() / ("lb_contact_sheet_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -1,0 +1,16 @@
+# Run by CPack on its staging folder before it packs: the executable moves from usr/bin to
+# usr/games, where Debian keeps games.
+file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/last-barricade")
+foreach(exe ${staged})
+  get_filename_component(bin ${exe} DIRECTORY)
+  get_filename_component(usr ${bin} DIRECTORY)
+  file(MAKE_DIRECTORY ${usr}/games)
+  file(RENAME ${exe} ${usr}/games/last-barricade)
+  file(GLOB left ${bin}/*)
+  if(NOT left)
+    file(REMOVE_RECURSE ${bin})
+  endif()
+endforeach()
+if(NOT staged)
+  message(FATAL_ERROR "no staged last-barricade under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
