@@ -185,7 +185,9 @@ for m, (subj, mod, n, up) in icons_upgrades.UPGRADES.items():
 
 HEAD = """# UI, icon and title sprites
 
-Three atlases, baked from the SVGs in `assets/art/ui/`, `assets/art/icons/` and `assets/art/title/`.
+Three atlases, baked from the SVGs in `assets/art/ui/`, `assets/art/icons/` and `assets/art/title/`
+(their subfolders are page groups: `ui/hud`, `ui/screens`, `icons/locked`, `icons/upgrades`,
+`title/widgets`, `title/ad_poster`, `title/ad_video`; `make.py` keeps a sprite where it lies).
 Sizes are pixels at the 1920x1080 reference; UI sprites are drawn 1:1. Borders are the nine-slice
 `data-border` (left bottom right top); a dash means the sprite does not stretch. Every pivot is the
 centre unless noted.
