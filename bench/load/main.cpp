@@ -17,10 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "GameRuns.h"
 
@@ -126,6 +129,28 @@ std::vector<SceneVisit> Visits(const std::string& out) {
     return v;
 }
 
+struct BakedPage {
+    std::string file;
+    int w = 0, h = 0;
+};
+
+// The pages of every atlas index in the asset folder, by atlas.
+std::map<std::string, std::vector<BakedPage>> BakedPages() {
+    std::map<std::string, std::vector<BakedPage>> atlases;
+    const char* root = std::getenv("LB_ASSET_DIR");
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(root ? root : "assets") / "atlases", ec)) {
+        if (e.path().extension() != ".json") continue;
+        std::ifstream in(e.path());
+        const auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (!doc.is_object() || !doc.contains("pages")) continue;
+        for (const auto& p : doc["pages"])
+            atlases[e.path().stem().string()].push_back(
+                {p.value("file", ""), p["size"].at(0).get<int>(), p["size"].at(1).get<int>()});
+    }
+    return atlases;
+}
+
 int RunAll() {
     const fs::path dir = fs::temp_directory_path() / ("lb_load_bench_" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -150,8 +175,9 @@ int RunAll() {
     Goal("title's first frame after launch", titleMs, 150, "ms");
 
     // ---- a battle ----
-    std::vector<double> battleFirst, battleRss, battleLongest;
+    std::vector<double> battleFirst, battleRss, battleLongest, battleTextures;
     std::string battleOut;
+    int largestW = 0, largestH = 0;
     for (int i = 0; i < kRepeats; ++i) {
         const ChildResult r = RunSelf({"--battle", data, std::to_string(kBattleFrames)});
         battleFirst.push_back(MsToLine(r, "first-battle-frame"));
@@ -160,13 +186,24 @@ int RunAll() {
         for (const SceneVisit& v : Visits(r.out))
             if (v.scene == "Gameplay") longest = std::max(longest, v.longest);
         battleLongest.push_back(longest);
+        for (const std::string& line : Lines(r.out, "textures")) {
+            double mib = 0;
+            int w = 0, h = 0;
+            if (std::sscanf(line.c_str(), "battle: peak %lf MiB", &mib) == 1) battleTextures.push_back(mib);
+            if (const auto at = line.find("largest so far "); at != std::string::npos &&
+                std::sscanf(line.c_str() + at, "largest so far %dx%d", &w, &h) == 2 && w * h > largestW * largestH) {
+                largestW = w;
+                largestH = h;
+            }
+        }
         battleOut = r.out;
     }
-    std::printf("  level 30 nightmare, %d frames: first battle frame %.1f ms after launch, longest later frame %.1f ms\n",
+    std::printf("  level 30 nightmare played by the bot, %d frames: first battle frame %.1f ms after launch, "
+                "longest later frame %.1f ms\n",
                 kBattleFrames, Median(battleFirst), Median(battleLongest));
-    std::printf("  peak RSS of the battle               %8.1f MB\n", Median(battleRss));
     Goal("peak RSS of a level-30 nightmare battle", Median(battleRss), 150, "MB");
-    for (const std::string& line : Lines(battleOut, "textures")) std::printf("  textures %s\n", line.c_str());
+    Goal("texture memory of the battle", Median(battleTextures), 48, "MiB");
+    for (const std::string& line : Lines(battleOut, "textures")) std::printf("    textures %s\n", line.c_str());
 
     // ---- the tour ----
     std::map<std::string, std::vector<double>> longest, first, load, texts;
@@ -191,7 +228,43 @@ int RunAll() {
         std::printf("    %-16s load %7.1f  first %7.1f  longest %7.1f  texts %3.0f\n", scene, Median(load[scene]),
                     Median(first[scene]), Median(longest[scene]), Median(texts[scene]));
     Goal("longest frame once a scene is shown (tour)", Median(worst), 50, "ms");
-    for (const std::string& line : Lines(tourOut, "textures")) std::printf("  textures %s\n", line.c_str());
+    {
+        int late = 0;
+        for (const std::string& line : Lines(tourOut, "textures")) {
+            const auto at = line.find("late texture loads so far ");
+            if (at != std::string::npos) late = std::max(late, std::atoi(line.c_str() + at + 26));
+        }
+        std::printf("  goal %-46s %8d      == 0: %s\n", "pages loaded once a scene is shown (tour)", late,
+                    late == 0 ? "met" : "MISSED");
+    }
+    for (const std::string& line : Lines(tourOut, "textures")) {
+        std::printf("    textures %s\n", line.c_str());
+        int w = 0, h = 0;
+        if (const auto at = line.find("largest so far "); at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "largest so far %dx%d", &w, &h) == 2 && w * h > largestW * largestH) {
+            largestW = w;
+            largestH = h;
+        }
+    }
+
+    // ---- every page baked ----
+    int bakedW = 0, bakedH = 0;
+    std::printf("  atlas pages baked (MiB as textures):");
+    for (const auto& [atlas, pages] : BakedPages()) {
+        std::printf("\n    %-12s", atlas.c_str());
+        for (const BakedPage& p : pages) {
+            std::printf(" %s %dx%d %.1f", p.file.c_str(), p.w, p.h, p.w * 4.0 * p.h / (1024 * 1024));
+            if (std::max(p.w, p.h) > std::max(bakedW, bakedH)) {
+                bakedW = p.w;
+                bakedH = p.h;
+            }
+        }
+    }
+    std::printf("\n");
+    std::printf("  goal %-46s %4dx%-4d    <= 2048x2048: %s\n", "largest texture made (battle, tour)", largestW,
+                largestH, largestW <= 2048 && largestH <= 2048 && largestW > 0 ? "met" : "MISSED");
+    std::printf("  goal %-46s %4dx%-4d    <= 2048x2048: %s\n", "largest atlas page baked", bakedW, bakedH,
+                bakedW <= 2048 && bakedH <= 2048 && bakedW > 0 ? "met" : "MISSED");
     fs::remove_all(dir);
     return 0;
 }

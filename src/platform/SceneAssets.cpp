@@ -206,6 +206,14 @@ void SceneAssets::OnBeforeRender() {
     }
 }
 
+std::vector<std::string> SceneAssets::loadedLabels(const char* kind) const {
+    std::vector<std::string> labels;
+    for (const Resident* r : residents_)
+        if (r->loaded() && IsKind(*r, kind)) labels.push_back(r->label());
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
 size_t SceneAssets::loadedBytes(const char* kind) const {
     size_t sum = 0;
     for (const Resident* r : residents_)

@@ -121,6 +121,8 @@ public:
 
     // ---- figures, for benchmarks and tests --------------------------------------------------------
     const std::vector<Resident*>& residents() const { return residents_; }
+    // Labels of those of a category ("texture", "sound") that are in now, sorted.
+    std::vector<std::string> loadedLabels(const char* kind) const;
     size_t loadedBytes(const char* kind) const;
     // Loads that happened after a scene's first frame, since the start.
     int lateLoads(const char* kind) const;

@@ -61,13 +61,7 @@ protected:
 
     void Open(const std::string& scene) { Engine::Get().LoadSceneImmediately(scene); }
     // The pages that have a texture now, by label, sorted.
-    static std::vector<std::string> Held() {
-        std::vector<std::string> held;
-        for (const Resident* r : SceneAssets::Get().residents())
-            if (std::string(r->category()) == "texture" && r->loaded()) held.push_back(r->label());
-        std::sort(held.begin(), held.end());
-        return held;
-    }
+    static std::vector<std::string> Held() { return SceneAssets::Get().loadedLabels("texture"); }
     // How often the device was asked to make a page's texture.
     int Made(const std::string& file) const {
         return static_cast<int>(std::count_if(device.loadedFiles.begin(), device.loadedFiles.end(), [&](const std::string& f) {

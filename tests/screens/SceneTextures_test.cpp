@@ -30,13 +30,7 @@ protected:
         backend.SetRenderDevice(nullptr);
     }
     // The pages with a texture now.
-    static std::vector<std::string> Held() {
-        std::vector<std::string> held;
-        for (const Resident* r : SceneAssets::Get().residents())
-            if (std::string(r->category()) == "texture" && r->loaded()) held.push_back(r->label());
-        std::sort(held.begin(), held.end());
-        return held;
-    }
+    static std::vector<std::string> Held() { return SceneAssets::Get().loadedLabels("texture"); }
     static bool Holds(const std::string& page) {
         const auto held = Held();
         return std::find(held.begin(), held.end(), page) != held.end();

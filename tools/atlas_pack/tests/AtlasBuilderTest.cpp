@@ -145,15 +145,19 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
+    // Bakes atlas "fx" (a dot, and a ring in `ringGroup`) into the folder.
+    void Bake(AtlasBuilder& b, const std::string& ringGroup) const {
+        b.add(sprite("dot", solid(3, 3, 0xff00ffff)));
+        b.add(sprite("ring", solid(5, 5, 0x00ffffff), ringGroup));
+        b.build("fx");
+        b.write(dir_.string(), "fx");
+    }
     std::filesystem::path dir_;
 };
 
 TEST_F(AtlasBuilderFiles, WritesEveryPageAndTheIndex) {
     AtlasBuilder b;
-    b.add(sprite("dot", solid(3, 3, 0xff00ffff)));
-    b.add(sprite("ring", solid(5, 5, 0x00ffffff), "rare"));
-    b.build("fx");
-    b.write(dir_.string(), "fx");
+    Bake(b, "rare");
     EXPECT_EQ(Image::load((dir_ / "fx.png").string()).width(), b.pages()[0].sheet.width());
     EXPECT_EQ(Image::load((dir_ / "fx.rare.png").string()).bytes(), b.pages()[1].sheet.bytes());
     std::ifstream in(dir_ / "fx.json");
@@ -165,17 +169,11 @@ TEST_F(AtlasBuilderFiles, WritesEveryPageAndTheIndex) {
 
 TEST_F(AtlasBuilderFiles, ABakeRemovesThePagesOfTheLastOneThatAreGone) {
     AtlasBuilder before;
-    before.add(sprite("dot", solid(3, 3, 0xff00ffff)));
-    before.add(sprite("ring", solid(5, 5, 0x00ffffff), "rare"));
-    before.build("fx");
-    before.write(dir_.string(), "fx");
+    Bake(before, "rare");
     std::ofstream(dir_ / "other.png") << "not ours";
 
-    AtlasBuilder after;  // the group's sprite moved to the atlas folder
-    after.add(sprite("dot", solid(3, 3, 0xff00ffff)));
-    after.add(sprite("ring", solid(5, 5, 0x00ffffff)));
-    after.build("fx");
-    after.write(dir_.string(), "fx");
+    AtlasBuilder after;
+    Bake(after, "");  // the group's sprite moved to the atlas folder
     EXPECT_TRUE(std::filesystem::exists(dir_ / "fx.png"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "fx.rare.png"));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "other.png"));
