@@ -16,13 +16,14 @@ AudioClipData* AudioClip::DataFor(AudioDevice& device) const {
     // The bookkeeping of what a scene plays is not part of the clip's value.
     auto* self = const_cast<AudioClip*>(this);
     if (decodedBy_ && decodedBy_ != &device) self->Release();
-    asking_ = &device;
+    asking_ = &device;  // for the decode, if it happens now
     if (kind_ == Kind::Effect) {
         self->Need();
         lastPlayed_ = Time::unscaledTime();
     } else if (!decodedBy_) {
         self->Load();
     }
+    asking_ = nullptr;
     return data_.get();
 }
 

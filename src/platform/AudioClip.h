@@ -57,7 +57,7 @@ private:
     float duration_;
     mutable std::shared_ptr<AudioClipData> data_;
     mutable const AudioDevice* decodedBy_ = nullptr;  // compared only, never dereferenced
-    mutable AudioDevice* asking_ = nullptr;           // the device of the last DataFor
+    mutable AudioDevice* asking_ = nullptr;           // the device of a DataFor under way
     mutable double lastPlayed_ = -1e9;                // unscaled seconds
 };
 
