@@ -13,7 +13,8 @@ int PrepareSave(const std::string& dataDir);
 // Launch to the title's first frame: prints "first-frame <monotonic ns>".
 int TitleFirstFrame(const std::string& dataDir);
 
-// The minimal SDL window + renderer + one presented frame: prints "first-frame <monotonic ns>".
+// The minimal SDL window + renderer (of the kind the game's backend takes) + one presented frame:
+// prints "first-frame <monotonic ns>".
 int PeerFirstFrame();
 
 // A level-30 nightmare battle played by the bot for `frames` frames, drawn off-screen.
