@@ -4,7 +4,7 @@ BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art sound-mix install package clean
+.PHONY: deps build play test bench test-asan fuzz art sound-mix install package web web-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -53,6 +53,15 @@ package: build
 
 art: build
 	@cmake --build --preset release --target contact_sheet
+
+# The browser build in build/web/ (emscripten and the libraries built from Debian's sources).
+web: build
+	@bash scripts/install-deps.sh --web
+	@bash scripts/web-build.sh $(JOBS)
+
+# The browser build played in headless chromium on a phone-sized touch screen.
+web-test: web
+	@bash scripts/web-test.sh
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 # so adding a file pair needs no edit here. Includes are rooted at src/.
 function(lb_layer name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "/src/${dir}/(sdl|headless)/")
+  list(FILTER srcs EXCLUDE REGEX "/src/${dir}/(sdl|headless|web)/")
   add_library(${name} STATIC ${srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})

@@ -12,10 +12,17 @@ PACKAGES=(
   fonts-bebas-neue fonts-roboto-unhinted fonts-dejavu-core
   desktop-file-utils appstream
 )
-# clang and its runtime are only needed for the fuzz target, the Debian tools for the package
+# clang and its runtime are only needed for the fuzz target, the Debian tools for the package;
+# the browser build needs emscripten, apt-get source (dpkg-dev) with perl for OpenSSL's
+# configure, and chromium with node and npm for its tests (Xvfb for the desktop's frame rate)
 case "${1:-}" in
   --fuzz) PACKAGES+=(clang libclang-rt-14-dev) ;;
   --package) PACKAGES+=(dpkg-dev fakeroot lintian) ;;
+  --web)
+    PACKAGES+=(emscripten binaryen dpkg-dev perl chromium xvfb xauth)
+    command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+    ;;
 esac
 
 missing=()

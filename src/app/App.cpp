@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/BattleDriver.h"
+#include "app/BenchRun.h"
 #include "app/DemoScene.h"
 #include "app/ReplayFile.h"
+#include "app/StressBattle.h"
 #include "app/WindowSettings.h"
 #include "battle/MainCode_Gameplay.h"
 #include "content/Boot.h"
@@ -34,6 +36,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/Sprite.h"
 #include "platform/Settings.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -52,6 +55,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultScreenshotFrames = 30;
+constexpr const char* kRenderScaleKey = "RenderScale";  // percent; 0 or none: chosen from the screen
 // Far above an hour of recorded input.
 constexpr size_t kMaxReplayBytes = size_t{32} << 20;
 // Controller mappings a player adds, one SDL_GameControllerDB line each, in the data folder.
@@ -181,6 +185,11 @@ int App::StartBackend() {
     SdlBackend::Options so;
     so.width = opt_.windowWidth;
     so.height = opt_.windowHeight;
+    so.fixedStep = !opt_.screenshot.empty();  // the same picture for the same frame, every run
+    // The player's choice stays in the settings; the command line changes it.
+    if (opt_.renderScale) Settings::SetInt(kRenderScaleKey, *opt_.renderScale);
+    so.renderScale = static_cast<float>(Settings::GetInt(kRenderScaleKey, 0)) / 100.f;
+    so.vsync = !opt_.bench;  // a speed measurement waits for no screen
     so.iconFile = Resources::AssetPath("icon.png").string();
     so.controllerMappings = (fs::path(Files::persistentDataPath()) / kControllerMappings).string();
     // A screenshot is drawn at the size asked for, never at the player's window.
@@ -246,9 +255,16 @@ int App::Run() {
         if (const int rc = StartBackend()) return rc;
         Backend* engineBackend = backend_.get();
         if (battle()) {
-            driver_ = std::make_unique<BattleDriver>(backend_.get(), opt_.headless || !opt_.record.empty() || replay_);
+            driver_ = std::make_unique<BattleDriver>(backend_.get(),
+                                                     opt_.headless || !opt_.record.empty() || replay_ || opt_.bench);
             if (opt_.autoplay) driver_->UseBot();
             if (replay_) driver_->UseReplay(*replay_);
+            if (opt_.bench) {
+                stress_ = std::make_unique<StressBattle>();
+                driver_->UseStress(stress_.get());
+                bench_ = std::make_unique<BenchRun>(!opt_.headless);
+                Time::SetTargetFrameRate(1000);  // as fast as the frames go
+            }
             // Before the battle: a recording that cannot be written stops the run.
             if (!opt_.record.empty() && !driver_->OpenRecording(opt_.record)) {
                 Fail("cannot write the recording " + opt_.record);
@@ -264,11 +280,7 @@ int App::Run() {
             case ServiceChoice::None: break;
         }
     }
-    const int rc = Loop();
-    if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get()); sdl && rememberWindow_)
-        WindowSettings::Store(sdl->windowState());
-    Settings::Flush();
-    return rc;
+    return Loop();
 }
 
 int App::PrepareBattle() {
@@ -292,6 +304,7 @@ int App::PrepareBattle() {
         opt_.windowHeight = replay_->screenHeight;
         opt_.windowSizeGiven = true;
     }
+    if (opt_.bench && !opt_.level) opt_.level = 1;
     if (opt_.autoplay && !opt_.level) {
         Fail("--autoplay needs --level N");
         return 2;
@@ -315,6 +328,7 @@ void App::StartBattle() {
         Fail("level " + std::to_string(*opt_.level) +
              " is not reached on this save yet: a practice battle, whatever it wins or spends is not kept");
     ThePlayerData& record = dm->thisPlayerData;
+    if (stress_) StressBattle::PrepareRecord(record);
     record.iCurrentLevel = level;
     record.CURRENT_DIFFICUFT = static_cast<DIFFICUFT>(opt_.difficulty);
     if (replay_) {
@@ -340,58 +354,73 @@ void App::StartBattle() {
 }
 
 int App::Loop() {
-    std::optional<int> frames = opt_.frames;
-    if (!opt_.screenshot.empty() && !frames) frames = kDefaultScreenshotFrames;
+    loop_ = LoopState{};
+    loop_.frames = opt_.frames;
+    if (!opt_.screenshot.empty() && !loop_.frames) loop_.frames = kDefaultScreenshotFrames;
+    loop_.sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
+    if (!backend_->RunFrames([this] { return Step(); }, [this] { status_ = Finish(); })) framesGoOn_ = true;
+    return status_;
+}
+
+bool App::Step() {
     // A headless battle that never ends is a fault of the game, not of the player.
     constexpr int kMaxBattleFrames = 60 * 60 * 60;
-    const bool printSummary = battle() && (opt_.autoplay || replay_) ;
+    const bool printSummary = battle() && (opt_.autoplay || replay_);
     const bool stopAtDecision = battle() && opt_.headless;
-    int frame = 0;
-    bool sceneRequested = opt_.scene.empty();  // nothing to ask for beyond the first scene
-    bool battleRequested = false;
-    int afterDecision = -1;  // frames still to run once the battle is decided (window: none)
-    while (true) {
-        const bool last = frames && frame + 1 >= *frames;
-        if (last && !opt_.screenshot.empty())
-            ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
-        if (!Engine::Get().RunFrame()) break;
-        ++frame;
-        if (hooks_.afterFrame && !hooks_.afterFrame(frame)) break;
-        // After the first scene's first frame (its managers have started), go where asked.
-        if (!sceneRequested) {
-            sceneRequested = true;
-            Engine::Get().LoadScene(opt_.scene);
-        }
-        if (battle() && !battleRequested) {
-            battleRequested = true;
-            StartBattle();
-        } else if (driver_ && !driver_->battleRunning() && Engine::Get().sceneName() == kGameplayScene) {
-            driver_->BattleStarted();
-        }
-        if (driver_ && driver_->battleRunning()) {
-            const bool wasDecided = driver_->decided();
-            driver_->CheckDecision();
-            if (driver_->decided() && !wasDecided) {
-                if (printSummary) std::printf("%s\n", driver_->Summary().c_str());
-                Log::Debug("battle decided: " + driver_->Summary());
-                if (stopAtDecision) afterDecision = 0;
-            }
-            if (afterDecision == 0) break;
-            if (replay_ && replay_->endFrame >= 0 && driver_->battleFrame() >= replay_->endFrame && !driver_->decided()) {
-                if (printSummary)
-                    std::printf("%s\n", BattleDriver::SummaryLine("unfinished", driver_->killed(), driver_->battleFrame() + 1).c_str());
-                if (opt_.headless) break;
-            }
-            if (opt_.headless && driver_->battleFrame() >= kMaxBattleFrames) {
-                Fail("the battle did not end in " + std::to_string(kMaxBattleFrames) + " frames");
-                if (driver_) driver_->FinishRecording();
-                return 1;
-            }
-        }
-        if (last) break;
+    LoopState& s = loop_;
+    const bool last = s.frames && s.frame + 1 >= *s.frames;
+    if (last && !opt_.screenshot.empty())
+        ScreenCapture::CaptureScreenshot(opt_.screenshot, [this](bool ok) { screenshotWritten_ = ok; });
+    if (bench_) bench_->BeforeFrame();
+    if (!Engine::Get().RunFrame()) return false;
+    ++s.frame;
+    if (hooks_.afterFrame && !hooks_.afterFrame(s.frame)) return false;
+    if (bench_ && driver_->battleRunning() && !bench_->AfterFrame(driver_->battleFrame())) {
+        std::printf("%s\n", bench_->Line().c_str());
+        return false;
     }
+    // After the first scene's first frame (its managers have started), go where asked.
+    if (!s.sceneRequested) {
+        s.sceneRequested = true;
+        Engine::Get().LoadScene(opt_.scene);
+    }
+    if (battle() && !s.battleRequested) {
+        s.battleRequested = true;
+        StartBattle();
+    } else if (driver_ && !driver_->battleRunning() && Engine::Get().sceneName() == kGameplayScene) {
+        driver_->BattleStarted();
+    }
+    if (driver_ && driver_->battleRunning()) {
+        const bool wasDecided = driver_->decided();
+        driver_->CheckDecision();
+        if (driver_->decided() && !wasDecided) {
+            if (printSummary) std::printf("%s\n", driver_->Summary().c_str());
+            Log::Debug("battle decided: " + driver_->Summary());
+            if (stopAtDecision) s.afterDecision = 0;
+        }
+        if (s.afterDecision == 0) return false;
+        if (replay_ && replay_->endFrame >= 0 && driver_->battleFrame() >= replay_->endFrame && !driver_->decided()) {
+            if (printSummary && !s.unfinishedPrinted)
+                std::printf("%s\n", BattleDriver::SummaryLine("unfinished", driver_->killed(), driver_->battleFrame() + 1).c_str());
+            s.unfinishedPrinted = true;
+            if (opt_.headless) return false;
+        }
+        if (opt_.headless && driver_->battleFrame() >= kMaxBattleFrames) {
+            Fail("the battle did not end in " + std::to_string(kMaxBattleFrames) + " frames");
+            s.failed = true;
+            return false;
+        }
+    }
+    return !last;
+}
+
+int App::Finish() {
     if (driver_) driver_->FinishRecording();
     std::fflush(stdout);
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend_.get()); sdl && rememberWindow_)
+        WindowSettings::Store(sdl->windowState());
+    Settings::Flush();
+    if (loop_.failed) return 1;
     if (!opt_.screenshot.empty()) {
         if (!screenshotWritten_) {
             Fail("could not write the screenshot " + opt_.screenshot);

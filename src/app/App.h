@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -14,7 +15,9 @@ namespace lb {
 class Backend;
 class AudioDevice;
 class BattleDriver;
+class BenchRun;
 class ReplayFile;
+class StressBattle;
 class SdlImageReader;
 
 class App {
@@ -46,6 +49,9 @@ public:
 
     // Runs the whole game and answers the process exit status.
     int Run();
+    // Run has returned while the backend goes on calling the frames (a browser page's animation
+    // frames): the app must then stay alive for as long as the page does.
+    bool framesGoOn() const { return framesGoOn_; }
 
 private:
     bool SetUpStorage();
@@ -55,7 +61,12 @@ private:
     // A battle's level must be one of the game's: 0, or the exit status to stop with.
     int CheckLevelRange(int total) const;
     int StartBackend();  // 0, or the exit status to stop with
+    // Frames until the game is done, driven by the backend (a browser page calls Step from its
+    // animation frames, after Run has returned); Step answers false once the run is over, then
+    // Finish gives the status.
     int Loop();
+    bool Step();
+    int Finish();
     // --level / --replay: the driver between the engine and the backend, the seed and the
     // replay. 0, or the exit status to stop with.
     int PrepareBattle();
@@ -63,19 +74,33 @@ private:
     // battle scene.
     void StartBattle();
     bool battle() const { return opt_.level.has_value() || !opt_.replay.empty(); }
-    // A bot battle and a replay play on a copy of the record: the player's files stay as they are.
-    bool onCopy() const { return opt_.autoplay || replay_ != nullptr; }
+    // A bot battle, a replay and the speed measurement play on a copy of the record: the
+    // player's files stay as they are.
+    bool onCopy() const { return opt_.autoplay || replay_ != nullptr || opt_.bench; }
     void ShutDown();
 
     AppOptions opt_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<BattleDriver> driver_;
     std::unique_ptr<ReplayFile> replay_;
+    std::unique_ptr<StressBattle> stress_;  // --bench
+    std::unique_ptr<BenchRun> bench_;
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<SdlImageReader> images_;  // reads atlas pages ahead (not headless)
     bool screenshotWritten_ = false;
     bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
+    int status_ = 0;           // Finish's answer
+    bool framesGoOn_ = false;
+    struct LoopState {
+        std::optional<int> frames;    // stop after this many (--frames, --screenshot)
+        int frame = 0;
+        bool sceneRequested = false;  // --scene asked for once the first scene has started
+        bool battleRequested = false;
+        int afterDecision = -1;       // frames still to run once the battle is decided (window: none)
+        bool unfinishedPrinted = false;
+        bool failed = false;          // the battle never ended
+    } loop_;
     Hooks hooks_;
 };
 

@@ -37,6 +37,7 @@ void BattleDriver::FinishRecording() {
 void BattleDriver::BattleStarted() {
     started_ = true;
     battleFrame_ = -1;
+    if (stress_) stress_->Begin();
     if (!subscribed_) {
         subscribed_ = true;
         TheEventManager::OnZombieDie.Add(this, &BattleDriver::HandleZombieDie);
@@ -140,7 +141,9 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     ++battleFrame_;
     if (replay_)
         Replay(frame);
-    else if (bot_)
+    else if (stress_)
+        stress_->Step(frame, screenWidth(), screenHeight());
+    else if (bot_ && !decided_)  // once the battle is decided the player takes the popups
         bot_->Step(frame, screenWidth(), screenHeight());
     // A pointer that stops being held without going up still went up, as far as the game and
     // the recording are concerned.

@@ -10,6 +10,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/ReplayFile.h"
+#include "app/StressBattle.h"
 #include "platform/Backend.h"
 
 namespace lb {
@@ -23,6 +24,8 @@ public:
 
     void UseBot() { bot_ = std::make_unique<AutoplayBot>(); }
     void UseReplay(ReplayFile _replay) { replay_ = std::move(_replay); }
+    // The crowded battle of the speed measurements plays instead (it begins with the battle).
+    void UseStress(StressBattle* _stress) { stress_ = _stress; }
     // Opens `path` for the recording, before the battle; false when it cannot be written.
     bool OpenRecording(const std::string& _path);
     // Writes the header once the battle's loadout is known; false when the write failed.
@@ -51,6 +54,7 @@ public:
     RenderDevice* renderDevice() override { return inner_->renderDevice(); }
     AudioDevice* audioDevice() override { return inner_->audioDevice(); }
     bool OpenLink(const std::string& url) override { return inner_->OpenLink(url); }
+    bool OfferFile(const std::string& path) override { return inner_->OfferFile(path); }
 
     // The summary line of a battle as it stands.
     static std::string SummaryLine(const std::string& _result, int _killed, int _frames);
@@ -63,6 +67,7 @@ private:
     Backend* inner_;
     bool fixedStep_;
     std::unique_ptr<AutoplayBot> bot_;
+    StressBattle* stress_ = nullptr;  // not owned
     std::optional<ReplayFile> replay_;
     size_t replayNext_ = 0;
     bool replayHeld_ = false;

@@ -37,6 +37,11 @@ void AddBattleOptions(CommandLine& cli) {
                  o.record = v;
                  return std::string();
              }});
+    cli.Add({"--bench", "", "time a crowded battle of level 1 and print its frame time and frames a second",
+             [](AppOptions& o, const std::string&) {
+                 o.bench = true;
+                 return std::string();
+             }});
     cli.Add({"--replay", "FILE", "play back a recorded battle on a copy of the save (with --headless: prints the summary line)",
              [](AppOptions& o, const std::string& v) {
                  if (v.empty()) return std::string("needs a file name");

@@ -68,13 +68,23 @@ CommandLine::CommandLine() {
              o.windowSizeGiven = true;
              return std::string();
          }});
+    Add({"--render-scale", "P", "draw the picture at P percent of the window's size each way, 25 to 100, and "
+                                   "stretch it (for slow devices; kept as the setting RenderScale; 0: chosen "
+                                   "from the screen)",
+         [](AppOptions& o, const std::string& v) {
+             long long p = 0;
+             if (!ParseInt(v, 0, 100, p).empty() || (p > 0 && p < 25))
+                 return "'" + v + "' is not a percentage from 25 to 100 (or 0)";
+             o.renderScale = static_cast<int>(p);
+             return std::string();
+         }});
     Add({"--scene", "NAME", "go straight to scene NAME after start-up", [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a scene name");
              o.scene = v;
              return std::string();
          }});
     Add({"--screenshot", "FILE", "draw off-screen at the window size, save the last frame as a PNG to FILE and exit "
-                                 "(after --frames, 30 by default)",
+                                 "(after --frames, 30 by default, each 1/60 s)",
          [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.screenshot = v;

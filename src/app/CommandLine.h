@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<int> frames;           // run this many frames, then exit
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::optional<int> renderScale;      // percent of the window's pixels drawn; empty: the setting
     bool windowSizeGiven = false;        // by --window-size or a replay: not the remembered size
     std::string scene;                   // go straight to this scene after start-up
     std::string screenshot;              // write a PNG of the last frame here
@@ -29,6 +30,7 @@ struct AppOptions {
     bool autoplay = false;               // the bot plays (headless: prints the summary line)
     std::string record;                  // write the battle's input here
     std::string replay;                  // play the input of this file (with --headless)
+    bool bench = false;                  // time the crowded battle and print the figures
 };
 
 class CommandLine {

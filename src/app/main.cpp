@@ -1,6 +1,7 @@
 // last-barricade: parses the command line and hands over to App.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -33,8 +34,11 @@ int main(int argc, char** argv) {
     }
     // Whatever a file or an option asks for, running out of memory ends the run with one line.
     try {
-        lb::App app(std::move(options));
-        return app.Run();
+        auto app = std::make_unique<lb::App>(std::move(options));
+        const int status = app->Run();
+        // A browser page goes on playing after main has returned: the app lives as long as it.
+        if (app->framesGoOn()) (void)app.release();
+        return status;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "last-barricade: out of memory\n");
         return 1;

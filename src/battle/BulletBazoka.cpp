@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/Trig.h"
 
 namespace lb {
 
@@ -69,7 +70,7 @@ void BulletBazoka::Update(float /*dt*/) {
 
 void BulletBazoka::Rotation(Vec2 _targetpos) {
     moveDirection = _targetpos - vCurrentPos;
-    angle = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f;
+    angle = Atan2(moveDirection.y, moveDirection.x) * 57.29578f;
     m_quaGoalDirection = angle;
     const float current = m_tranform->rotation();
     const float turn = std::clamp(DeltaAngle(current, m_quaGoalDirection), -kMaxTurn, kMaxTurn);

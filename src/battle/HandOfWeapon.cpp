@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
+#include "platform/Trig.h"
 #include "platform/UiInput.h"
 #include "progress/GunData.h"
 
@@ -31,7 +32,7 @@ float Angle(Vec2 a, Vec2 b) {
     const float la = a.Length(), lb = b.Length();
     if (la < 1e-9f || lb < 1e-9f) return 0;
     const float c = std::clamp(Vec2::Dot(a, b) / (la * lb), -1.0f, 1.0f);
-    return std::acos(c) * kRad2Deg;
+    return Acos(c) * kRad2Deg;
 }
 
 }  // namespace

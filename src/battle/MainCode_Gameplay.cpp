@@ -1,6 +1,6 @@
 #include "battle/MainCode_Gameplay.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "battle/BattlePopups.h"
@@ -157,8 +157,8 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS _gameStatus) {
     }
     // Shortest form of the scale: "1", "0", "0.5".
     char scale[32];
-    const auto end = std::to_chars(scale, scale + sizeof scale, Time::timeScale()).ptr;
-    Log::Debug("TIME SCALE: " + std::string(scale, end));
+    std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Time::timeScale()));
+    Log::Debug(std::string("TIME SCALE: ") + scale);
 }
 
 void MainCode_Gameplay::SetButtonUI(Button* _bu) {

@@ -11,6 +11,15 @@
 
 #include "core/EventHandler.h"
 
+// Events that live for the whole run are constant-initialised where the library's std::vector
+// allows it; the browser build's older libc++ does not, and there they are set up with the
+// other statics before main (no handler subscribes before main).
+#if defined(__cpp_lib_constexpr_vector)
+#define LB_EVENT_CONSTINIT constinit
+#else
+#define LB_EVENT_CONSTINIT
+#endif
+
 namespace lb {
 
 template <class... Args>

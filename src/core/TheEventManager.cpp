@@ -3,31 +3,31 @@
 namespace lb {
 
 // Constant-initialised, so a handler added from another file's start-up code finds them ready.
-constinit Event<Zombie*> TheEventManager::OnZombieDie;
-constinit Event<Zombie*> TheEventManager::OnZombieBorn;
-constinit Event<float> TheEventManager::OnZombieAttack;
-constinit Event<> TheEventManager::OnGameWin;
-constinit Event<> TheEventManager::OnGameover;
-constinit Event<> TheEventManager::OnStartLevel;
-constinit Event<> TheEventManager::OnStartNewWave;
-constinit Event<> TheEventManager::OnStartNewScene;
-constinit Event<> TheEventManager::OnUpdatedBoard;
-constinit Event<> TheEventManager::OnResetMagazinBullet;
-constinit Event<> TheEventManager::OnAdsOpening;
-constinit Event<> TheEventManager::OnAdsClosed;
-constinit Event<WEAPON, Vec2, float, int> TheEventManager::OnBulletCompleted;
-constinit Event<ZOMBIE, Vec2> TheEventManager::OnZombieBulletCompleted;
-constinit Event<GunData*> TheEventManager::OnWeaponNoBullet;
-constinit Event<GunData*> TheEventManager::OnWeaponShot;
-constinit Event<GunData*> TheEventManager::OnAddToEquipedWeaponList;
-constinit Event<GunData*> TheEventManager::OnRemoveFromEquipedWeaponList;
-constinit Event<GunData*> TheEventManager::OnChangedWeapon;
-constinit Event<DefenseData*> TheEventManager::OnAddToEquipedDefenseList;
-constinit Event<DefenseData*> TheEventManager::OnRemoveToEquipedDefenseList;
-constinit Event<REWARD> TheEventManager::OnGetReward;
-constinit Event<POP_UP> TheEventManager::OnShowPopup;
-constinit Event<POP_UP> TheEventManager::OnHidePopup;
-constinit Event<SUPPORT, Vec2> TheEventManager::OnSupportCompleted;
+LB_EVENT_CONSTINIT Event<Zombie*> TheEventManager::OnZombieDie;
+LB_EVENT_CONSTINIT Event<Zombie*> TheEventManager::OnZombieBorn;
+LB_EVENT_CONSTINIT Event<float> TheEventManager::OnZombieAttack;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnGameWin;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnGameover;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnStartLevel;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnStartNewWave;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnStartNewScene;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnUpdatedBoard;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnResetMagazinBullet;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnAdsOpening;
+LB_EVENT_CONSTINIT Event<> TheEventManager::OnAdsClosed;
+LB_EVENT_CONSTINIT Event<WEAPON, Vec2, float, int> TheEventManager::OnBulletCompleted;
+LB_EVENT_CONSTINIT Event<ZOMBIE, Vec2> TheEventManager::OnZombieBulletCompleted;
+LB_EVENT_CONSTINIT Event<GunData*> TheEventManager::OnWeaponNoBullet;
+LB_EVENT_CONSTINIT Event<GunData*> TheEventManager::OnWeaponShot;
+LB_EVENT_CONSTINIT Event<GunData*> TheEventManager::OnAddToEquipedWeaponList;
+LB_EVENT_CONSTINIT Event<GunData*> TheEventManager::OnRemoveFromEquipedWeaponList;
+LB_EVENT_CONSTINIT Event<GunData*> TheEventManager::OnChangedWeapon;
+LB_EVENT_CONSTINIT Event<DefenseData*> TheEventManager::OnAddToEquipedDefenseList;
+LB_EVENT_CONSTINIT Event<DefenseData*> TheEventManager::OnRemoveToEquipedDefenseList;
+LB_EVENT_CONSTINIT Event<REWARD> TheEventManager::OnGetReward;
+LB_EVENT_CONSTINIT Event<POP_UP> TheEventManager::OnShowPopup;
+LB_EVENT_CONSTINIT Event<POP_UP> TheEventManager::OnHidePopup;
+LB_EVENT_CONSTINIT Event<SUPPORT, Vec2> TheEventManager::OnSupportCompleted;
 
 void TheEventManager::ZombieEvent_Die(Zombie* _zombie) { OnZombieDie.Post(_zombie); }
 void TheEventManager::ZombieEvent_Born(Zombie* _zombie) { OnZombieBorn.Post(_zombie); }

@@ -14,6 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/Trig.h"
 #include "platform/UiInput.h"
 #include "platform/UiRect.h"
 
@@ -198,7 +199,7 @@ void TutorialPointer::Layout() {
 
     // The hand points up at the control from below, or down from above near the bottom edge;
     // it bobs in real time so it still moves while the battle is paused.
-    const float bob = 14.f * std::sin(static_cast<float>(Time::unscaledTime()) * 6.f);
+    const float bob = 14.f * Sin(static_cast<float>(Time::unscaledTime()) * 6.f);
     const bool fromAbove = found && hy0 - 190 < bottom;
     if (tranHand) {
         tranHand->gameObject->SetActive(found);

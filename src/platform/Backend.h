@@ -1,5 +1,6 @@
 #pragma once
 // What a backend (SDL window or headless) gives the engine. One backend is installed at a time.
+#include <functional>
 #include <string>
 
 #include "platform/Input.h"
@@ -26,6 +27,19 @@ public:
     virtual AudioDevice* audioDevice() = 0;
     // Opens a link with the desktop's handler, without a shell. Returns false when it could not.
     virtual bool OpenLink(const std::string& url) = 0;
+    // Hands the player a file the game wrote (a shared picture) in this platform's own way.
+    // false when it has none; the caller then opens the file's folder as a link.
+    virtual bool OfferFile(const std::string& path) { (void)path; return false; }
+
+    // Runs `frame` once per frame until it answers false, then `done`. Here a plain loop (Present
+    // waits out the frame period) that returns true once done. A browser page calls `frame` from
+    // its animation frames instead and returns false at once: the frames go on after the caller
+    // has returned, so whatever they use must outlive it.
+    virtual bool RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+        while (frame()) {}
+        done();
+        return true;
+    }
 };
 
 }  // namespace lb

@@ -8,11 +8,22 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lb {
 
 namespace fs = std::filesystem;
 
 namespace {
+// A browser keeps the data folder in memory and writes it back to its storage after each change.
+bool Changed(bool ok) {
+#ifdef __EMSCRIPTEN__
+    if (ok) web::PersistFiles();
+#endif
+    return ok;
+}
 
 constexpr const char* kTemporaryMark = ".tmp-";
 
@@ -44,13 +55,13 @@ bool Files::Exists(const std::string& path) {
 
 bool Files::Delete(const std::string& path) {
     std::error_code ec;
-    return fs::remove(path, ec);
+    return Changed(fs::remove(path, ec));
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    return !ec;
+    return Changed(!ec);
 }
 
 std::string Files::SizeText(size_t bytes) {
@@ -142,7 +153,7 @@ bool Files::WriteAll(const std::string& path, std::string_view bytes, std::strin
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return Changed(true);
 }
 
 void Files::RemoveTemporaries(const std::string& path) {

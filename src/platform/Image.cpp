@@ -38,17 +38,18 @@ void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     const float f = type == Type::Filled ? Clamp01(fillAmount) : 1.f;
     if (f <= 0) return;
     const float right = r.x + r.w * f, top = r.y + r.h;
-    QuadDraw q;
-    q.corners = {m.Apply({r.x, top}), m.Apply({right, top}), m.Apply({right, r.y}), m.Apply({r.x, r.y})};
-    q.color = c;
+    const std::array<Vec2, 4> corners{m.Apply({r.x, top}), m.Apply({right, top}), m.Apply({right, r.y}),
+                                      m.Apply({r.x, r.y})};
     if (sprite) {
-        q.texture = showsWhenLoaded ? sprite->textureIfLoaded() : sprite->texture();
-        if (!q.texture && showsWhenLoaded && sprite->page()) return;
-        q.source = {sprite->rect.x, sprite->rect.y, sprite->rect.w * f, sprite->rect.h};
-        q.name = sprite->name;
-    } else {
-        q.name = gameObject->name;
+        // One that shows when loaded asks for its page and draws nothing until it is in.
+        if (showsWhenLoaded && sprite->page() && !sprite->textureIfLoaded()) return;
+        DrawSpriteRegion(dev, *sprite, {sprite->rect.x, sprite->rect.y, sprite->rect.w * f, sprite->rect.h}, corners, c);
+        return;
     }
+    QuadDraw q;
+    q.corners = corners;
+    q.color = c;
+    q.name = gameObject->name;
     dev.DrawQuad(q);
 }
 

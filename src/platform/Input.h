@@ -49,6 +49,12 @@ struct InputFrame {
     bool pointerDown = false;  // went down during this frame
     bool pointerUp = false;    // went up during this frame
     Vec2 pointerPosition{};
+    // A second finger on a touch screen while the first holds the pointer: it presses UI widgets,
+    // as a second touch does on a phone, but never aims, fires or moves the primary pointer.
+    bool secondHeld = false;
+    bool secondDown = false;
+    bool secondUp = false;
+    Vec2 secondPosition{};
     std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};  // went down this frame
     std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
     float wheel = 0;           // scroll steps this frame, positive = up

@@ -23,15 +23,15 @@ void LineRenderer::Draw(RenderDevice& dev, const CameraView& view) {
         const Vec2 d = (b - a).Normalized();
         if (d.x == 0 && d.y == 0) continue;
         const Vec2 n = Vec2{-d.y, d.x} * (width * 0.5f);  // the picture's "up"
-        QuadDraw q;
-        q.corners = {view.WorldToScreen(a + n), view.WorldToScreen(b + n), view.WorldToScreen(b - n),
-                     view.WorldToScreen(a - n)};
-        q.color = color;
+        const std::array<Vec2, 4> corners{view.WorldToScreen(a + n), view.WorldToScreen(b + n),
+                                          view.WorldToScreen(b - n), view.WorldToScreen(a - n)};
         if (sprite) {
-            q.texture = sprite->texture();
-            q.source = sprite->rect;
-            q.name = sprite->name;
+            DrawSprite(dev, *sprite, corners, color);
+            continue;
         }
+        QuadDraw q;
+        q.corners = corners;
+        q.color = color;
         dev.DrawQuad(q);
     }
 }

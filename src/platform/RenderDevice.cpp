@@ -4,6 +4,12 @@
 
 namespace lb {
 
+namespace {
+uint64_t g_nextDeviceSerial = 1;
+}
+
+RenderDevice::RenderDevice() : serial_(g_nextDeviceSerial++) {}
+
 void RenderDevice::FillRect(const Rect& s, Color c) {
     QuadDraw q;
     q.corners = {Vec2{s.x, s.y}, Vec2{s.x + s.w, s.y}, Vec2{s.x + s.w, s.y + s.h}, Vec2{s.x, s.y + s.h}};
@@ -13,16 +19,28 @@ void RenderDevice::FillRect(const Rect& s, Color c) {
 
 std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }
 
-void RenderDevice::DrawText(const TextRequest& req, Vec2 p, Color c) {
-    const TextImage img = Text(req);
+void DrawTextImage(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
+                   std::string_view name) {
     if (!img.texture) return;
     QuadDraw q;
     q.texture = img.texture;
-    const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
-    q.corners = {p, Vec2{p.x + w, p.y}, Vec2{p.x + w, p.y + h}, Vec2{p.x, p.y + h}};
+    q.corners = corners;
     q.color = c;
-    q.name = req.text;
-    DrawQuad(q);
+    q.name = name;
+    if (img.ink.w > 0 && img.ink.h > 0 && img.w > 0 && img.h > 0 && (img.ink.w < img.w || img.ink.h < img.h)) {
+        const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
+        q.corners = SubQuad(corners, static_cast<float>(img.ink.x) / w, static_cast<float>(img.ink.y) / h,
+                            static_cast<float>(img.ink.x + img.ink.w) / w, static_cast<float>(img.ink.y + img.ink.h) / h);
+        q.source = {static_cast<float>(img.ink.x), static_cast<float>(img.ink.y), static_cast<float>(img.ink.w),
+                    static_cast<float>(img.ink.h)};
+    }
+    dev.DrawQuad(q);
+}
+
+void RenderDevice::DrawText(const TextRequest& req, Vec2 p, Color c) {
+    const TextImage img = Text(req);
+    const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
+    DrawTextImage(*this, img, {p, Vec2{p.x + w, p.y}, Vec2{p.x + w, p.y + h}, Vec2{p.x, p.y + h}}, c, req.text);
 }
 
 }  // namespace lb

@@ -36,6 +36,11 @@ struct QuadDraw {
     Color color = Color::White();  // multiplies the texture (tint and alpha)
     bool flipX = false;          // mirrors the source inside the same corners
     bool flipY = false;
+    bool opaque = false;         // every source pixel is opaque and so is the colour: no blending
+    // Corners of the source cut off at 45 degrees (top-left, top-right, bottom-right, bottom-left;
+    // source pixels along each edge): nothing visible lies there, so the quad is drawn as an
+    // octagon. All 0: the whole quad.
+    std::array<float, 4> cut{};
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 
@@ -53,11 +58,34 @@ struct TextRequest {
 struct TextImage {
     TextureId texture = 0;       // 0 when the text is empty or could not be drawn
     int w = 0, h = 0;
+    // The part of the image the glyphs touch (and a clear pixel around); w = 0: all of it.
+    // Layout uses w and h; drawing covers only this part.
+    PixelRect ink{};
 };
+
+// The part of a quad between fractions u0..u1 across and v0..v1 down of its picture (corners as
+// in QuadDraw: top-left, top-right, bottom-right, bottom-left).
+inline std::array<Vec2, 4> SubQuad(const std::array<Vec2, 4>& c, float u0, float v0, float u1, float v1) {
+    const auto at = [&](float u, float v) {
+        const Vec2 top = Vec2::Lerp(c[0], c[1], u), bottom = Vec2::Lerp(c[3], c[2], u);
+        return Vec2::Lerp(top, bottom, v);
+    };
+    return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+}
+
+// A text image mapped onto four screen corners: only its ink is drawn, where it lands.
+void DrawTextImage(class RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
+                   std::string_view name);
 
 class RenderDevice {
 public:
+    RenderDevice();
     virtual ~RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    // Unique for every device made in this run, so that a new device is never mistaken for the
+    // one before it at the same address.
+    uint64_t serial() const { return serial_; }
 
     // ---- frame --------------------------------------------------------------------------------
     // The render system brackets every frame's drawing with these; BeginFrame clears to black.
@@ -65,6 +93,17 @@ public:
     virtual void EndFrame() = 0;
     virtual int width() const = 0;   // the drawable area in pixels
     virtual int height() const = 0;
+    // True once after the picture on show was lost (the window was uncovered or its buffers
+    // replaced): the next frame must be drawn even when nothing in it changed.
+    virtual bool TakePictureLost() { return false; }
+    // A device that can keep a frame's picture for the next one says whether it holds the last
+    // frame's (keepsPicture). Then it may be told, just before BeginFrame, that only `area`
+    // changes: it redraws only there (the frame's commands are all sent; what falls outside is
+    // left as it was). KeepNextPicture asks it to keep the next frame's picture, so that the
+    // frame after can be limited. Devices that keep nothing ignore both.
+    virtual bool keepsPicture() const { return false; }
+    virtual void LimitNextFrame(const PixelRect& area) { (void)area; }
+    virtual void KeepNextPicture() {}
 
     // ---- textures -----------------------------------------------------------------------------
     // 0 when the file cannot be read.
@@ -100,6 +139,9 @@ public:
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
     // A PNG file of RGBA pixels (the plain writer of Png.h unless the device compresses better).
     virtual std::string EncodePng(const uint8_t* rgba, int w, int h);
+
+private:
+    uint64_t serial_;
 };
 
 }  // namespace lb

@@ -12,6 +12,8 @@
 namespace lb {
 
 namespace {
+constexpr double kPartialRedrawShare = 0.5;  // of the window: past it the whole frame is drawn
+
 PixelRect ToPixels(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
@@ -32,19 +34,19 @@ void RenderSystem::AddCamera(Camera* c) {
 }
 void RenderSystem::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
 
-// Each renderer knows its place in the list, so pooled copies that wake and sleep all battle
-// long cost the same however many renderers the scene holds. A removal leaves a hole that the
-// next sort closes: the list stays in about creation order, which keeps that sort cheap.
+// Each renderer knows its place in the draw list, so pooled copies that wake and sleep all
+// battle long cost the same however many renderers the scene holds. A removal leaves a hole that
+// the next sort closes; a new renderer joins at the end and the sort moves it to its place.
 void RenderSystem::AddRenderer(Renderer* r) {
     if (r->listed_ != Renderer::kNotListed) return;
-    r->listed_ = renderers_.size();
-    renderers_.push_back(r);
+    r->listed_ = drawList_.size();
+    drawList_.push_back({r->sortingLayer, r->sortingOrder, 0, r->creationIndex(), r});
     ++listedCount_;
 }
 void RenderSystem::RemoveRenderer(Renderer* r) {
     const size_t i = r->listed_;
-    if (i == Renderer::kNotListed || i >= renderers_.size() || renderers_[i] != r) return;
-    renderers_[i] = nullptr;
+    if (i == Renderer::kNotListed || i >= drawList_.size() || drawList_[i].renderer != r) return;
+    drawList_[i].renderer = nullptr;
     r->listed_ = Renderer::kNotListed;
     --listedCount_;
     holes_ = true;
@@ -53,13 +55,8 @@ void RenderSystem::RemoveRenderer(Renderer* r) {
 void RenderSystem::CloseHoles() {
     if (!holes_) return;
     holes_ = false;
-    size_t kept = 0;
-    for (Renderer* r : renderers_) {
-        if (!r) continue;
-        r->listed_ = kept;
-        renderers_[kept++] = r;
-    }
-    renderers_.resize(kept);
+    std::erase_if(drawList_, [](const DrawEntry& e) { return e.renderer == nullptr; });
+    for (size_t i = 0; i < drawList_.size(); ++i) drawList_[i].renderer->listed_ = i;
 }
 
 void RenderSystem::AddCanvas(CanvasDrawer* c) {
@@ -75,33 +72,62 @@ void RenderSystem::RequestCapture(CaptureFn done) { captures_.push_back(std::mov
 
 void RenderSystem::OnRender() {
     CloseHoles();  // also without a device, or the list would only grow
+    frameDrawn_ = false;
     Backend* b = Engine::Get().backend();
-    if (RenderDevice* dev = b ? b->renderDevice() : nullptr) {
+    RenderDevice* dev = b ? b->renderDevice() : nullptr;
+    // Nobody sees an unfocused or minimised window: draw it only for a capture.
+    if (dev && (b->hasFocus() || !captures_.empty())) {
         Render(*dev);
         return;
     }
     // Nothing is drawn, so nothing can be captured: answer the requests now rather than never.
-    if (!captures_.empty()) {
-        std::vector<CaptureFn> pending;
-        pending.swap(captures_);
-        capturePixels_.clear();
-        for (auto& fn : pending) fn(capturePixels_, 0, 0);
-    }
+    AnswerCaptures(nullptr);
 }
 
+void RenderSystem::AnswerCaptures(RenderDevice* dev) {
+    if (captures_.empty()) return;
+    int w = 0, h = 0;
+    if (!dev || !dev->ReadPixels(capturePixels_, w, h)) {
+        capturePixels_.clear();
+        w = h = 0;
+    }
+    // Callbacks may ask for another capture; that one waits for the next frame.
+    std::vector<CaptureFn> pending;
+    pending.swap(captures_);
+    for (auto& fn : pending) fn(capturePixels_, w, h);
+}
+
+namespace {
+bool DrawsBefore(const RenderSystem::DrawEntry& a, const RenderSystem::DrawEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
+}
+}  // namespace
+
+// The list keeps last frame's order and most renderers keep their place, so an insertion sort
+// has little to do. A total order (the creation index breaks ties) makes any sort stable; a
+// list far out of order (a scene's first frame) goes to std::sort instead.
 void RenderSystem::SortRenderers() {
     CloseHoles();
-    drawList_.clear();
-    for (Renderer* r : renderers_)
-        drawList_.push_back({r->sortingLayer, r->sortingOrder, r->transform()->position().z, r->creationIndex(), r});
-    // A total order (the creation index breaks ties), so an unstable sort is stable enough and
-    // needs no buffer.
-    std::sort(drawList_.begin(), drawList_.end(), [](const DrawEntry& a, const DrawEntry& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.index < b.index;
-    });
+    for (DrawEntry& e : drawList_) {
+        e.layer = e.renderer->sortingLayer;
+        e.order = e.renderer->sortingOrder;
+        e.z = e.renderer->transform()->worldMap().z;
+    }
+    const size_t n = drawList_.size();
+    size_t moves = 0, budget = 8 * n + 64;
+    for (size_t i = 1; i < n && moves <= budget; ++i) {
+        if (!DrawsBefore(drawList_[i], drawList_[i - 1])) continue;
+        const DrawEntry e = drawList_[i];
+        size_t j = i;
+        for (; j > 0 && DrawsBefore(e, drawList_[j - 1]); --j) drawList_[j] = drawList_[j - 1];
+        drawList_[j] = e;
+        moves += i - j;
+    }
+    if (moves > budget) std::sort(drawList_.begin(), drawList_.end(), DrawsBefore);
+    for (size_t i = 0; i < n; ++i) drawList_[i].renderer->listed_ = i;
 }
 
 void RenderSystem::DrawCanvases(RenderDevice& dev, const Camera* cam, bool overlay) {
@@ -119,7 +145,35 @@ void RenderSystem::DrawCanvases(RenderDevice& dev, const Camera* cam, bool overl
 }
 
 void RenderSystem::Render(RenderDevice& dev) {
+    FrameList& frame = frames_[current_];
+    frame.Begin(dev);
+    DrawScene(frame);
+    const bool lost = dev.TakePictureLost();
+    if (!lost && captures_.empty() && drawnDevice_ == dev.serial() && frame.SamePicture(frames_[1 - current_])) {
+        frameDrawn_ = false;
+        return;
+    }
+    // Where the frame changed clearly less than all of it (a turning ray, a ticking counter), a
+    // device that kept the last picture redraws only there, and one that did not keeps this one
+    // for the next frame. A busy frame (a battle) is drawn whole and kept by nobody.
+    PixelRect area;
+    if (!lost && drawnDevice_ == dev.serial() && frame.ChangedArea(frames_[1 - current_], area) &&
+        static_cast<double>(area.w) * area.h < kPartialRedrawShare * dev.width() * dev.height()) {
+        if (dev.keepsPicture())
+            dev.LimitNextFrame(area);
+        else
+            dev.KeepNextPicture();
+    }
     dev.BeginFrame();
+    frame.Replay(dev);
+    AnswerCaptures(&dev);
+    dev.EndFrame();
+    drawnDevice_ = dev.serial();
+    current_ = 1 - current_;
+    frameDrawn_ = true;
+}
+
+void RenderSystem::DrawScene(RenderDevice& dev) {
     SortRenderers();
     cameraOrder_.assign(cameras_.begin(), cameras_.end());
     // Insertion sort: stable without a buffer, and there are only a few cameras.
@@ -139,15 +193,6 @@ void RenderSystem::Render(RenderDevice& dev) {
         dev.SetClip(nullptr);
     }
     DrawCanvases(dev, nullptr, true);
-    if (!captures_.empty()) {
-        int w = 0, h = 0;
-        if (!dev.ReadPixels(capturePixels_, w, h)) capturePixels_.clear();
-        // Callbacks may ask for another capture; that one waits for the next frame.
-        std::vector<CaptureFn> pending;
-        pending.swap(captures_);
-        for (auto& fn : pending) fn(capturePixels_, w, h);
-    }
-    dev.EndFrame();
 }
 
 }  // namespace lb

@@ -4,12 +4,18 @@
 // clipped to the viewport, then the canvases bound to that camera; window-overlay canvases come
 // last. Joins the engine's systems on first use. Lists are reused from frame to frame, so a
 // steady frame allocates nothing.
+//
+// The frame is first written into a FrameList. When it draws exactly what the last frame shown
+// drew, the device is left alone (no drawing, nothing to present): a still screen costs only its
+// simulation. An unfocused or minimised window is not drawn at all. A capture request, a new
+// device or a device that lost its picture always gets a frame drawn.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FrameList.h"
 #include "platform/SortingLayer.h"
 
 namespace lb {
@@ -40,30 +46,38 @@ public:
     using CaptureFn = std::function<void(const std::vector<uint8_t>& rgba, int w, int h)>;
     void RequestCapture(CaptureFn done);
 
-    // Draws one frame on `dev` (OnRender does this with the backend's device).
+    // Draws one frame on `dev` (OnRender does this with the backend's device) unless it would
+    // show the same picture as the last frame drawn on it.
     void Render(RenderDevice& dev);
     void OnRender() override;  // after physics, once a frame
+    // Whether the latest frame reached the device (false: skipped as unchanged, or unfocused).
+    bool frameDrawn() const { return frameDrawn_; }
 
-private:
-    RenderSystem();
-    ~RenderSystem() override;
-
+    // One renderer's place in the draw list, with the keys it sorts by.
     struct DrawEntry {
         SortingLayer layer;
         int order;
         float z;
         uint64_t index;
-        Renderer* renderer;
+        Renderer* renderer;  // nullptr: left since the last sort
     };
+
+private:
+    RenderSystem();
+    ~RenderSystem() override;
+
     struct CanvasEntry {
         CanvasDrawer* canvas;
         uint64_t index;
     };
     void SortRenderers();
+    void DrawScene(RenderDevice& dev);
     void DrawCanvases(RenderDevice& dev, const Camera* cam, bool overlay);
+    void AnswerCaptures(RenderDevice* dev);
 
     std::vector<Camera*> cameras_;      // enabled cameras, enable order
-    std::vector<Renderer*> renderers_;  // enabled renderers; nulls where some left since the last sort
+    // Enabled renderers in last frame's draw order (new ones at the end), kept from frame to frame.
+    std::vector<DrawEntry> drawList_;
     size_t listedCount_ = 0;
     bool holes_ = false;
     void CloseHoles();
@@ -71,11 +85,14 @@ private:
     uint64_t nextCanvasIndex_ = 1;
 
     // per-frame scratch, kept for its capacity
-    std::vector<DrawEntry> drawList_;
     std::vector<Camera*> cameraOrder_;
     std::vector<CanvasEntry> canvasOrder_;
     std::vector<CaptureFn> captures_;
     std::vector<uint8_t> capturePixels_;
+    FrameList frames_[2];   // the frame being made and the last one drawn
+    int current_ = 0;
+    uint64_t drawnDevice_ = 0;  // serial of the device the last drawn frame went to
+    bool frameDrawn_ = false;
 };
 
 }  // namespace lb

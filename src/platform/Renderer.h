@@ -33,7 +33,7 @@ private:
     friend class RenderSystem;
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     uint64_t creationIndex_;
-    size_t listed_ = kNotListed;  // its place in the render system's list while enabled
+    size_t listed_ = kNotListed;  // its place in the render system's draw list while enabled
 };
 
 }  // namespace lb

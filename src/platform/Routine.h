@@ -8,7 +8,17 @@
 //   another Routine     runs it to completion as a nested step
 // Routines are owned by a Component (Component::StartRoutine) and never outlive it: deactivating
 // or destroying the owner's object stops them. Waits are checked at frame boundaries.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's libc++ still keeps the coroutine library under experimental/.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstddef>
 #include <cstdint>
 #include <functional>

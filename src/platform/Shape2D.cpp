@@ -1,4 +1,5 @@
 #include "platform/Shape2D.h"
+#include "platform/Trig.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ Shape2D Shape2D::Box(Vec2 center, Vec2 half, float degrees) {
     s.center = center;
     s.half = {std::fabs(half.x), std::fabs(half.y)};
     const float r = degrees * kDeg2Rad;
-    s.axis = degrees == 0 ? Vec2{1, 0} : Vec2{std::cos(r), std::sin(r)};
+    s.axis = degrees == 0 ? Vec2{1, 0} : Vec2{Cos(r), Sin(r)};
     const Vec2 reach{Reach(s, {1, 0}), Reach(s, {0, 1})};
     s.min = center - reach;
     s.max = center + reach;

@@ -12,30 +12,58 @@ Sprite::Sprite(std::string n, TextureId texture, Rect r, Vec2 p) : name(std::mov
 TextureId Sprite::texture() const { return page_ ? page_->texture() : texture_; }
 TextureId Sprite::textureIfLoaded() const { return page_ ? page_->TextureIfLoaded() : texture_; }
 
-void DrawSprite(RenderDevice& dev, const Sprite& s, const std::array<Vec2, 4>& corners, Color c, bool flipX,
-                bool flipY) {
+void DrawSpriteRegion(RenderDevice& dev, const Sprite& s, const Rect& source, const std::array<Vec2, 4>& corners,
+                      Color c, bool flipX, bool flipY) {
+    if (source.w <= 0 || source.h <= 0) return;
     QuadDraw q;
     q.texture = s.texture();
     q.corners = corners;
-    q.source = s.rect;
+    q.source = source;
     q.color = c;
     q.flipX = flipX;
     q.flipY = flipY;
+    q.opaque = s.opaque && c.a >= 1;
     q.name = s.name;
+    const Rect kept = s.storedRect();
+    const float x0 = std::max(source.x, kept.x), x1 = std::min(source.x + source.w, kept.x + kept.w);
+    const float y0 = std::max(source.y, kept.y), y1 = std::min(source.y + source.h, kept.y + kept.h);
+    if (x0 >= x1 || y0 >= y1) return;  // only clear pixels there
+    // The clear corners are left out when the whole stored part is drawn.
+    if (x0 == kept.x && y0 == kept.y && x1 == kept.x + kept.w && y1 == kept.y + kept.h) q.cut = s.cut;
+    if (x0 == source.x && y0 == source.y && x1 == source.x + source.w && y1 == source.y + source.h) {
+        dev.DrawQuad(q);
+        return;
+    }
+    // The kept part's edges as fractions of the region; a flip mirrors where they land.
+    float u0 = (x0 - source.x) / source.w, u1 = (x1 - source.x) / source.w;
+    float v0 = (y0 - source.y) / source.h, v1 = (y1 - source.y) / source.h;
+    if (flipX) {
+        const float a = 1 - u1;
+        u1 = 1 - u0;
+        u0 = a;
+    }
+    if (flipY) {
+        const float a = 1 - v1;
+        v1 = 1 - v0;
+        v0 = a;
+    }
+    q.corners = SubQuad(corners, u0, v0, u1, v1);
+    q.source = {x0, y0, x1 - x0, y1 - y0};
     dev.DrawQuad(q);
+}
+
+void DrawSprite(RenderDevice& dev, const Sprite& s, const std::array<Vec2, 4>& corners, Color c, bool flipX,
+                bool flipY) {
+    DrawSpriteRegion(dev, s, s.rect, corners, c, flipX, flipY);
 }
 
 namespace {
 void DrawCell(RenderDevice& dev, const Sprite& s, const Rect& src, const Rect& dst, Color c) {
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    QuadDraw q;
-    q.texture = s.texture();
-    q.corners = {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x + dst.w, dst.y + dst.h},
-                 Vec2{dst.x, dst.y + dst.h}};
-    q.source = src;
-    q.color = c;
-    q.name = s.name;
-    dev.DrawQuad(q);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    DrawSpriteRegion(dev, s, src,
+                     {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x + dst.w, dst.y + dst.h},
+                      Vec2{dst.x, dst.y + dst.h}},
+                     c);
 }
 }  // namespace
 

@@ -21,7 +21,12 @@ public:
     Sprite(std::string name, TextureId texture, Rect rect, Vec2 pivot = {0.5f, 0.5f});
 
     std::string name;                 // "<atlas>/<sprite>"
-    Rect rect{};                      // in the texture's pixels, top-left origin
+    // The whole picture in the texture's pixels, top-left origin. A trimmed sprite stores only
+    // `trim` of it (its visible part, also in texture pixels); the rest is clear and never read.
+    Rect rect{};
+    Rect trim{};                      // w = 0: not trimmed, the whole rect is stored
+    bool opaque = false;              // every stored pixel is fully opaque: drawn without blending
+    std::array<float, 4> cut{};       // clear corners of the stored part (see QuadDraw::cut)
     Vec2 pivot{0.5f, 0.5f};           // fractions of w and h from the bottom-left corner
     std::array<float, 4> border{};    // nine-slice borders in pixels: left, bottom, right, top
     float pixelsPerUnit = kDefaultPixelsPerUnit;
@@ -38,6 +43,8 @@ public:
     // Size in world units.
     Vec2 size() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+    // The stored part of the picture, in texture pixels.
+    Rect storedRect() const { return trim.w > 0 ? trim : rect; }
 
 private:
     friend class SpriteAtlas;
@@ -46,6 +53,8 @@ private:
 };
 
 // ---- drawing helpers shared by the world renderers and the UI ----------------------------------
+// Each draws only the stored part of a trimmed sprite, onto exactly the pixels where that part
+// lands when the whole picture is drawn: the clear rest costs no fill.
 
 // The whole sprite mapped onto four screen corners (top-left, top-right, bottom-right,
 // bottom-left of the picture).
@@ -57,5 +66,9 @@ void DrawSpriteSliced(RenderDevice& dev, const Sprite& s, const Rect& screen, fl
 // Part of the sprite: `part` in fractions of the sprite (x, y from the top-left, w, h), drawn
 // into the axis-aligned screen rectangle (fill amounts, progress bars).
 void DrawSpritePart(RenderDevice& dev, const Sprite& s, const Rect& part, const Rect& screen, Color c);
+// A region of the picture (`source`, texture pixels inside s.rect) mapped onto four screen
+// corners (where its top-left, top-right, bottom-right and bottom-left land).
+void DrawSpriteRegion(RenderDevice& dev, const Sprite& s, const Rect& source, const std::array<Vec2, 4>& corners,
+                      Color c, bool flipX = false, bool flipY = false);
 
 }  // namespace lb

@@ -43,6 +43,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name,
             Sprite s;
             s.name = name + "/" + key;
             s.rect = {v.at("x").get<float>(), v.at("y").get<float>(), v.at("w").get<float>(), v.at("h").get<float>()};
+            if (v.contains("size")) {
+                // Stored trimmed: x, y, w, h are the kept part; the whole picture lies around it.
+                const float tx = v.contains("trim") ? v["trim"].at(0).get<float>() : 0;
+                const float ty = v.contains("trim") ? v["trim"].at(1).get<float>() : 0;
+                s.trim = s.rect;
+                s.rect = {s.trim.x - tx, s.trim.y - ty, v["size"].at(0).get<float>(), v["size"].at(1).get<float>()};
+            }
+            s.opaque = v.value("opaque", false);
+            if (v.contains("cut"))
+                for (size_t i = 0; i < 4; ++i) s.cut[i] = v["cut"].at(i).get<float>();
             if (v.contains("pivot")) s.pivot = {v["pivot"].at(0).get<float>(), v["pivot"].at(1).get<float>()};
             if (v.contains("border"))
                 for (size_t i = 0; i < 4; ++i) s.border[i] = v["border"].at(i).get<float>();

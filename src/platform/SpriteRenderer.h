@@ -21,6 +21,9 @@ public:
     bool WorldCorners(Vec2 out[4]) const;
 
     void Draw(RenderDevice& dev, const CameraView& view) override;
+
+private:
+    bool LocalCorners(Vec2 out[4]) const;  // the picture's corners around the pivot, flipped
 };
 
 }  // namespace lb

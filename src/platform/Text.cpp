@@ -45,14 +45,11 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
         const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& p : corners) p += snap;
     }
-    QuadDraw q;
-    q.texture = img.texture;
-    q.name = text;
     auto drawAt = [&](Vec2 localOffset, Color col) {
         const Vec2 d = m.ApplyVector(localOffset);
-        for (size_t i = 0; i < 4; ++i) q.corners[i] = corners[i] + d;
-        q.color = col;
-        dev.DrawQuad(q);
+        std::array<Vec2, 4> at;
+        for (size_t i = 0; i < 4; ++i) at[i] = corners[i] + d;
+        DrawTextImage(dev, img, at, col, text);
     };
     if (shadowOffset.x != 0 || shadowOffset.y != 0)
         drawAt(shadowOffset, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a});

@@ -34,16 +34,14 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     if (alignment == TextAlign::Left) left = 0;
     if (alignment == TextAlign::Right) left = -w;
     const float top = h * 0.5f, bottom = -h * 0.5f;
-    QuadDraw q;
-    q.texture = img.texture;
-    q.name = text;
+    const WorldMap& m = t.worldMap();
     auto drawAt = [&](Vec2 offset, Color col) {
-        q.corners = {view.WorldToScreen(t.TransformPoint({left + offset.x, top + offset.y})),
-                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, top + offset.y})),
-                     view.WorldToScreen(t.TransformPoint({left + w + offset.x, bottom + offset.y})),
-                     view.WorldToScreen(t.TransformPoint({left + offset.x, bottom + offset.y}))};
-        q.color = col;
-        dev.DrawQuad(q);
+        DrawTextImage(dev, img,
+                      {view.WorldToScreen(m.Apply({left + offset.x, top + offset.y})),
+                       view.WorldToScreen(m.Apply({left + w + offset.x, top + offset.y})),
+                       view.WorldToScreen(m.Apply({left + w + offset.x, bottom + offset.y})),
+                       view.WorldToScreen(m.Apply({left + offset.x, bottom + offset.y}))},
+                      col, text);
     };
     // The outline first, as UI text draws it.
     if (outlineWidth > 0) {

@@ -1,15 +1,17 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Trig.h"
 
 namespace lb {
 
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
     const float r = degrees * kDeg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
+    const float c = Cos(r), s = Sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace
@@ -58,6 +60,41 @@ Vec2 Transform::lossyScale() const {
 }
 
 Vec2 Transform::right() const { return Rotate({1, 0}, rotation()); }
+
+namespace {
+uint64_t g_nextMapVersion = 1;
+}
+
+const WorldMap& Transform::worldMap() const {
+    const WorldMap* up = parent_ ? &parent_->worldMap() : nullptr;
+    const uint64_t upVersion = parent_ ? parent_->mapVersion_ : 0;
+    if (mapVersion_ != 0 && mapParent_ == parent_ && mapParentVersion_ == upVersion && mapPosition_ == localPosition &&
+        mapRotation_ == localRotation && mapScale_ == localScale)
+        return map_;
+    const float r = localRotation * kDeg2Rad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    // The local map: scale, then rotate, then move.
+    const float la = cs * localScale.x, lb = sn * localScale.x, lc = -sn * localScale.y, ld = cs * localScale.y;
+    const float ltx = localPosition.x, lty = localPosition.y;
+    if (up) {
+        map_ = {up->a * la + up->c * lb,
+                up->b * la + up->d * lb,
+                up->a * lc + up->c * ld,
+                up->b * lc + up->d * ld,
+                up->a * ltx + up->c * lty + up->tx,
+                up->b * ltx + up->d * lty + up->ty,
+                up->z + localPosition.z};
+    } else {
+        map_ = {la, lb, lc, ld, ltx, lty, localPosition.z};
+    }
+    mapParent_ = parent_;
+    mapParentVersion_ = upVersion;
+    mapPosition_ = localPosition;
+    mapRotation_ = localRotation;
+    mapScale_ = localScale;
+    mapVersion_ = g_nextMapVersion++;
+    return map_;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation about the depth axis and scale of a GameObject, with its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,13 @@
 namespace lb {
 
 class GameObject;
+
+// Where a transform puts its local points in the world, as one affine map, and its world depth.
+struct WorldMap {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // world = (a·x + c·y + tx, b·x + d·y + ty)
+    float z = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+};
 
 class Transform {
 public:
@@ -33,6 +41,10 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
     // Direction the object's local +x axis points to in the world.
     Vec2 right() const;
+    // The world map for drawing, kept until this transform's local values or a parent's map
+    // change (checked on each call, so a direct write to the local fields is seen). It may
+    // differ from TransformPoint in the last bit; game rules use TransformPoint.
+    const WorldMap& worldMap() const;
 
     // hierarchy
     Transform* parent() const { return parent_; }
@@ -58,6 +70,15 @@ private:
     friend class Engine;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // the world map and what it was worked out from
+    mutable WorldMap map_;
+    mutable uint64_t mapVersion_ = 0;        // 0: never worked out; new for every change
+    mutable uint64_t mapParentVersion_ = 0;
+    mutable const Transform* mapParent_ = nullptr;
+    mutable Vec3 mapPosition_{};
+    mutable float mapRotation_ = 0;
+    mutable Vec3 mapScale_{};
 };
 
 }  // namespace lb

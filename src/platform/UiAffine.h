@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "platform/Transform.h"
+#include "platform/Trig.h"
 
 namespace lb {
 
@@ -29,7 +30,7 @@ struct UiAffine {
     // The local map of a transform: scale, then rotate, then move.
     static UiAffine Local(const Transform& t) {
         const float r = t.localRotation * kDeg2Rad;
-        const float cs = std::cos(r), sn = std::sin(r);
+        const float cs = Cos(r), sn = Sin(r);
         return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y,
                 t.localPosition.x, t.localPosition.y};
     }

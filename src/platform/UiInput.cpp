@@ -83,6 +83,7 @@ void UiInput::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
 
 void UiInput::Forget(const Component* c) {
     if (pressed_ == c) pressed_ = nullptr;
+    if (secondPressed_ == c) secondPressed_ = nullptr;
     if (scroll_ == c) {
         scroll_ = nullptr;
         dragging_ = false;
@@ -129,6 +130,26 @@ void UiInput::OnPhysics() {
     if ((in.pointerHeld || in.pointerUp) && (pressed_ || scroll_)) PointerMove(p);
     if (in.pointerUp) PointerUp(p);
     if (in.wheel != 0) Wheel(p, in.wheel);
+    SecondFinger(in);
+}
+
+void UiInput::SecondFinger(const InputFrame& in) {
+    const Vec2 p = in.secondPosition;
+    if (in.secondDown) {
+        // Buttons and toggles only: a drag belongs to the first finger.
+        UiSelectable* sel = SelectableAt(p);
+        if (dynamic_cast<Slider*>(sel) || sel == pressed_) sel = nullptr;
+        secondPressed_ = sel;
+        if (sel) sel->OnPointerDown(p);
+    }
+    UiSelectable* s = secondPressed_;
+    if (!s) return;
+    const bool inside = SelectableAt(p) == s;
+    if (in.secondHeld || in.secondUp) s->OnPointerMove(p, inside);
+    if (in.secondUp) {
+        secondPressed_ = nullptr;
+        s->OnPointerUp(p, inside);
+    }
 }
 
 void UiInput::PointerDown(Vec2 p) {
@@ -179,6 +200,7 @@ void UiInput::Wheel(Vec2 p, float steps) {
 
 void UiInput::OnSceneUnloaded() {
     pressed_ = nullptr;
+    secondPressed_ = nullptr;
     scroll_ = nullptr;
     dragging_ = false;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace lb {
@@ -66,11 +67,13 @@ private:
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
     void Wheel(Vec2 p, float steps);
+    void SecondFinger(const InputFrame& in);
 
     std::vector<Canvas*> canvases_;
     mutable std::vector<Canvas*> order_;  // topmost first; scratch kept for its capacity
 
     UiSelectable* pressed_ = nullptr;  // the widget the current press went to
+    UiSelectable* secondPressed_ = nullptr;  // the widget a second finger presses
     ScrollView* scroll_ = nullptr;     // the scroll view the current press may drag
     bool dragging_ = false;
     Vec2 pressAt_{};

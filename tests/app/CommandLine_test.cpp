@@ -17,7 +17,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     AppOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--seed=42", "--verbose", "--headless", "--frames", "120",
-                       "--window-size=1920x1080", "--scene", "Gameplay", "--screenshot", "shot.png"},
+                       "--window-size=1920x1080", "--render-scale", "75", "--scene", "Gameplay", "--screenshot",
+                       "shot.png"},
                       o, error))
         << error;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -27,6 +28,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.windowWidth, 1920);
     EXPECT_EQ(o.windowHeight, 1080);
+    EXPECT_EQ(o.renderScale, 75);
     EXPECT_EQ(o.scene, "Gameplay");
     EXPECT_EQ(o.screenshot, "shot.png");
 }
@@ -56,6 +58,8 @@ TEST(CommandLineTest, RefusesBadInputWithOneClearLine) {
         {{"--seed", "-3"}, "last-barricade: --seed: '-3' is not a whole number"},
         {{"--window-size", "1280*720"}, "last-barricade: --window-size: '1280*720' is not a size like 1280x720"},
         {{"--verbose=yes"}, "last-barricade: option '--verbose' takes no value (see --help)"},
+        {{"--render-scale", "10"}, "last-barricade: --render-scale: '10' is not a percentage from 25 to 100"},
+        {{"--render-scale", "150"}, "last-barricade: --render-scale: '150' is not a percentage from 25 to 100"},
         // A missing value is not taken from the next option.
         {{"--data-dir", "--seed", "1"}, "last-barricade: option '--data-dir' needs DIR (see --help)"},
         {{"--frames", "--headless"}, "last-barricade: option '--frames' needs N (see --help)"},

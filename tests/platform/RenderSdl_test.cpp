@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "platform/Font.h"
 #include "platform/Png.h"
 #include "platform/Resources.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
@@ -80,6 +83,203 @@ TEST_F(SdlRenderTest, ClearsClipsTintsAndFlipsQuads) {
     ExpectColour(At(rgba, w, 60, 18), 0, 0, 0, "clipped away: black");
     ExpectColour(At(rgba, w, 48, 36), 128, 128, 128, "white at half alpha over black");
     dev->EndFrame();
+}
+
+TEST_F(SdlRenderTest, QuadsFromOneTextureGoAsOneDrawCallUntilSomethingChanges) {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    const TextureId a = dev->CreateTexture(1, 1, white), b = dev->CreateTexture(1, 1, white);
+    struct Step {
+        char kind;  // a, b: a quad from that texture; o: an opaque one from a; c: a clip; s: a solid quad
+    };
+    struct Case {
+        const char* steps;
+        int drawCalls;
+    };
+    for (const Case& c : {Case{"aaaa", 1}, Case{"aabba", 3}, Case{"aacaa", 2}, Case{"aaoa", 3}, Case{"ss", 1},
+                          Case{"asa", 3}}) {
+        dev->BeginFrame();
+        float x = 0;
+        int quads = 0;
+        for (const char* k = c.steps; *k; ++k) {
+            if (*k == 'c') {
+                const PixelRect clip{0, 0, 40, 40};
+                dev->SetClip(&clip);
+                continue;
+            }
+            QuadDraw q;
+            q.texture = *k == 'b' ? b : *k == 's' ? 0 : a;
+            q.opaque = *k == 'o';
+            q.corners = {Vec2{x, 0}, Vec2{x + 4, 0}, Vec2{x + 4, 4}, Vec2{x, 4}};
+            x += 5;
+            dev->DrawQuad(q);
+            ++quads;
+        }
+        dev->EndFrame();
+        // The software renderer is sent one quad at a time; a GPU renderer gets the batches.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(SDL_GetRenderer(backend->window()), &info);
+        const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        EXPECT_EQ(dev->lastFrameStats().quads, quads) << c.steps;
+        EXPECT_EQ(dev->lastFrameStats().drawCalls, software ? quads : c.drawCalls) << c.steps;
+        EXPECT_NEAR(dev->lastFrameStats().filledPixels, quads * 16.0, 1e-3) << c.steps;
+    }
+}
+
+// The picture of a trimmed sprite is stored only where it is visible; the texture around that
+// part (past the packer's two pixels of padding) belongs to other sprites (here: magenta).
+// Drawn anywhere, turned, scaled or mirrored, and with its clear corners cut off (an octagon),
+// the trimmed sprite never shows a magenta pixel,
+// and on the GPU renderer (the player's) it gives the pixels of the whole picture to a unit of
+// rounding. SDL's software renderer rounds each quad to whole pixels on its own, so a smaller
+// quad may land a pixel aside there; only the first promise is checked on it.
+TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
+    constexpr int W = 24, H = 20;
+    const Rect kept{7, 5, 10, 8};  // the visible block 8..15 × 6..11, with a clear pixel around
+    std::vector<uint8_t> clean(W * H * 4, 0);
+    for (int y = 6; y < 12; ++y)
+        for (int x = 8; x < 16; ++x) {
+            // Corners of the block bevelled, so that the stored part's corners can be cut.
+            const int dx = std::min(x - 8, 15 - x), dy = std::min(y - 6, 11 - y);
+            if (dx + dy < 3) continue;
+            uint8_t* p = &clean[(static_cast<size_t>(y) * W + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 15);
+            p[1] = static_cast<uint8_t>(y * 20);
+            p[2] = 200;
+            p[3] = (x == 8 || y == 11) ? 128 : 255;
+        }
+    std::vector<uint8_t> crowded = clean;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (!Rect{kept.x - 2, kept.y - 2, kept.w + 4, kept.h + 4}.Contains({x + 0.5f, y + 0.5f})) {
+                uint8_t* p = &crowded[(static_cast<size_t>(y) * W + x) * 4];
+                p[0] = 255, p[1] = 0, p[2] = 255, p[3] = 255;
+            }
+    struct Case {
+        const char* what;
+        Vec2 centre;
+        float degrees, scale;
+        bool flipX, flipY;
+    };
+    const Case cases[] = {{"one to one", {32, 24}, 0, 1, false, false},
+                          {"enlarged off the pixel grid", {30.3f, 22.6f}, 0, 2.5f, false, false},
+                          {"turned", {32, 24}, 30, 1.7f, false, false},
+                          {"mirrored", {31.5f, 24.25f}, 0, 1.3f, true, false},
+                          {"upside down, turned and shrunk", {33, 23}, -70, 0.6f, false, true}};
+
+    // The fixture's software renderer, and the GPU one where it starts off-screen.
+    SDL_Window* gpuWindow = SDL_CreateWindow("gpu", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* gpu = gpuWindow ? SDL_CreateRenderer(gpuWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    std::unique_ptr<SdlRenderDevice> gpuDevice;
+    if (gpu) gpuDevice = std::make_unique<SdlRenderDevice>(gpu);
+    for (SdlRenderDevice* d : {dev, gpuDevice.get()}) {
+        if (!d) continue;
+        const bool exact = d != dev;
+        const Sprite whole("t/whole", d->CreateTexture(W, H, clean.data()), {0, 0, W, H});
+        Sprite trimmed("t/trimmed", d->CreateTexture(W, H, crowded.data()), {0, 0, W, H});
+        trimmed.trim = kept;
+        trimmed.cut = {3, 3, 3, 3};  // what the packer cuts: two clear pixels kept before the bevel
+        const auto render = [&](const Sprite& s, const Case& c) {
+            const float r = c.degrees * kDeg2Rad, hw = W * c.scale * 0.5f, hh = H * c.scale * 0.5f;
+            const auto at = [&](float x, float y) {
+                return Vec2{c.centre.x + x * std::cos(r) - y * std::sin(r), c.centre.y + x * std::sin(r) + y * std::cos(r)};
+            };
+            d->BeginFrame();
+            DrawSprite(*d, s, {at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh)}, Color::White(), c.flipX, c.flipY);
+            std::vector<uint8_t> rgba;
+            int w = 0, h = 0;
+            EXPECT_TRUE(d->ReadPixels(rgba, w, h));
+            d->EndFrame();
+            return rgba;
+        };
+        for (const Case& c : cases) {
+            const std::vector<uint8_t> a = render(whole, c), b = render(trimmed, c);
+            ASSERT_EQ(a.size(), 64u * 48 * 4);
+            ASSERT_EQ(b.size(), a.size());
+            int differ = 0, magenta = 0;
+            for (size_t i = 0; i < b.size(); i += 4) {
+                magenta += b[i] > 200 && b[i + 1] < 60 && b[i + 2] > 200;
+                for (size_t k = 0; k < 3; ++k)
+                    if (std::abs(a[i + k] - b[i + k]) > 1) {
+                        ++differ;
+                        break;
+                    }
+            }
+            EXPECT_EQ(magenta, 0) << c.what << (exact ? " (GPU)" : " (software)");
+            if (exact) {
+                EXPECT_EQ(differ, 0) << c.what;
+            }
+        }
+    }
+    gpuDevice.reset();
+    if (gpu) SDL_DestroyRenderer(gpu);
+    if (gpuWindow) SDL_DestroyWindow(gpuWindow);
+}
+
+TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
+    const auto fill = [&](Color c) {
+        QuadDraw q;
+        q.corners = {Vec2{0, 0}, Vec2{64, 0}, Vec2{64, 48}, Vec2{0, 48}};
+        q.color = c;
+        dev->DrawQuad(q);
+    };
+    dev->BeginFrame();
+    fill({1, 0, 0, 1});
+    dev->EndFrame();
+    EXPECT_FALSE(dev->keepsPicture()) << "a frame goes straight to the window unless asked";
+    dev->KeepNextPicture();
+    dev->BeginFrame();
+    fill({1, 0, 0, 1});
+    dev->EndFrame();
+    ASSERT_TRUE(dev->keepsPicture());
+    dev->LimitNextFrame({8, 8, 16, 8});
+    dev->BeginFrame();
+    const PixelRect clip{0, 0, 64, 12};  // a clip of the frame's own meets the limit
+    dev->SetClip(&clip);
+    fill({0, 0, 1, 1});
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    ExpectColour(At(rgba, w, 10, 10), 0, 0, 255, "inside the limit and the clip: redrawn");
+    ExpectColour(At(rgba, w, 10, 14), 0, 0, 0, "inside the limit the frame starts afresh: black where it draws nothing");
+    ExpectColour(At(rgba, w, 40, 10), 255, 0, 0, "outside the limit: kept");
+    dev->BeginFrame();  // the limit held for one frame only
+    fill({0, 1, 0, 1});
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    ExpectColour(At(rgba, w, 40, 30), 0, 255, 0, "a whole frame again");
+    EXPECT_FALSE(dev->keepsPicture()) << "and nobody asked to keep it";
+}
+
+TEST_F(SdlRenderTest, ARenderScaleDrawsFewerPixelsStretchedOverTheWindow) {
+    dev->SetRenderScale(0.5f);
+    EXPECT_EQ(dev->width(), 32);
+    EXPECT_EQ(dev->height(), 24);
+    EXPECT_EQ(backend->screenWidth(), 64) << "input stays in window pixels";
+    dev->BeginFrame();
+    QuadDraw q;  // the left half of the picture
+    q.corners = {Vec2{0, 0}, Vec2{16, 0}, Vec2{16, 24}, Vec2{0, 24}};
+    dev->DrawQuad(q);
+    EXPECT_EQ(backend->screenHeight(), 48) << "also while the frame is drawn";
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+    dev->EndFrame();
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 24);
+    EXPECT_EQ(dev->lastFrameStats().filledPixels, 16.0 * 24);
+    dev->SetRenderScale(0.1f);
+    EXPECT_EQ(dev->renderScale(), 0.25f) << "never below a quarter";
+    EXPECT_TRUE(dev->TakePictureLost()) << "a new scale draws the next frame in full";
+}
+
+TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
+    struct Case {
+        int lines;
+        float scale;
+    };
+    for (const Case& c : {Case{360, 1}, Case{720, 1}, Case{1080, 1}, Case{1440, 1}, Case{2160, 1440.f / 2160}})
+        EXPECT_FLOAT_EQ(SdlBackend::AutoRenderScale(c.lines), c.scale) << c.lines;
 }
 
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {

@@ -156,6 +156,49 @@ TEST_F(UiButtonTest, ACoverCatchesThePointerOnlyWhenVisibleAndATarget) {
     }
 }
 
+// A phone's second finger: while the first holds the pointer on the field, a second one taps a
+// button (reload, a weapon) without lifting the first.
+TEST_F(UiButtonTest, ASecondFingerClicksAButtonWhileTheFirstHoldsTheField) {
+    int otherClicks = 0;
+    Button* other = MakeButton("Reload", canvas, {500, -300}, {200, 120}, &otherClicks);
+    const Vec2 field{100, 100};
+    Press(field);
+    input->PressSecond(CenterOf(button));
+    Frames(1);
+    EXPECT_EQ(clicks, 0) << "a button clicks on release";
+    input->ReleaseSecond();
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Input::pointerHeld()) << "the first finger still holds the field";
+    EXPECT_EQ(Input::pointerPosition(), field);
+
+    // Pressed on one button and lifted off it: no click, as with the first finger.
+    input->PressSecond(CenterOf(other));
+    Frames(1);
+    input->ReleaseSecond();
+    input->MovePointer(field);
+    Frames(1);
+    EXPECT_EQ(otherClicks, 1);
+    input->PressSecond(CenterOf(other));
+    Frames(1);
+    input->PressSecond(Vec2{30, 30});  // slides off while held
+    Frames(1);
+    input->ReleaseSecond();
+    Frames(1);
+    EXPECT_EQ(otherClicks, 1);
+
+    // The button the first finger presses is its own: a second finger on it adds no click.
+    Release();
+    clicks = 0;
+    Press(CenterOf(button));
+    input->PressSecond(CenterOf(button));
+    Frames(1);
+    input->ReleaseSecond();
+    Frames(1);
+    Release();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiButtonTest, TheLaterSiblingIsOnTop) {
     int second = 0;
     Button* other = MakeButton("Other", canvas, {50, 0}, {300, 120}, &second);

@@ -1,6 +1,7 @@
 #include "AtlasBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,68 @@ namespace {
 // Rounds up to a multiple of 4: some GPU upload paths like aligned rows.
 int Aligned(int v) { return (v + 3) / 4 * 4; }
 
-nlohmann::json SpriteEntry(const AtlasBuilder::Sprite& s, int page, int x, int y) {
-    return {
+// The part of a sprite's picture to store: its visible pixels and a clear margin, or the whole
+// picture for a nine-sliced sprite (its borders are measured from the picture's edges) and for
+// one with nothing visible.
+Rect TrimOf(const AtlasBuilder::Sprite& s) {
+    const Rect whole{0, 0, s.pixels.width(), s.pixels.height()};
+    const auto& b = s.meta.border;
+    if (b[0] || b[1] || b[2] || b[3]) return whole;
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!s.pixels.opaqueBounds(x, y, w, h)) return whole;
+    const int m = AtlasBuilder::kTrimMargin;
+    const int x0 = std::max(0, x - m), y0 = std::max(0, y - m);
+    const int x1 = std::min(whole.w, x + w + m), y1 = std::min(whole.h, y + h + m);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// How far along the edges each corner of `img` (top-left, top-right, bottom-right,
+// bottom-left) can be cut at 45 degrees and keep kCutMargin clear pixels before the first
+// visible one; each at most half the shorter side, so the cuts never meet.
+std::array<int, 4> CornerCuts(const Image& img) {
+    const int w = img.width(), h = img.height();
+    std::array<int, 4> near{w + h, w + h, w + h, w + h};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (img.pixel(x, y)[3] == 0) continue;
+            // The pixel's nearest point to each corner, in steps along both edges.
+            near[0] = std::min(near[0], x + y);
+            near[1] = std::min(near[1], (w - x - 1) + y);
+            near[2] = std::min(near[2], (w - x - 1) + (h - y - 1));
+            near[3] = std::min(near[3], x + (h - y - 1));
+        }
+    std::array<int, 4> cut{};
+    for (size_t i = 0; i < 4; ++i) cut[i] = std::clamp(near[i] - AtlasBuilder::kCutMargin, 0, std::min(w, h) / 2);
+    return cut;
+}
+
+
+// Stores sprite `s` (its part `t`) at (x, y) of `sheet` and answers its index entry.
+nlohmann::json Store(AtlasBuilder::Sprite& s, const Rect& t, Image& sheet, int page, int x, int y) {
+    // Bled before the cut, so the stored pixels are the very ones an untrimmed sprite has.
+    s.pixels.bleedColour(AtlasBuilder::kPad + 2);
+    const bool trimmed = t.w != s.pixels.width() || t.h != s.pixels.height();
+    const auto& bd = s.meta.border;
+    const bool sliced = bd[0] || bd[1] || bd[2] || bd[3];  // nine-sliced: its corners are drawn as cells
+    const Image stored = trimmed ? s.pixels.crop(t.x, t.y, t.w, t.h) : s.pixels;
+    sheet.blitExtruded(stored, x, y, AtlasBuilder::kPad);
+    nlohmann::json entry = {
         {"page", page},
         {"x", x},
         {"y", y},
-        {"w", s.pixels.width()},
-        {"h", s.pixels.height()},
+        {"w", t.w},
+        {"h", t.h},
         {"pivot", {s.meta.pivot[0], s.meta.pivot[1]}},
-        {"border", {s.meta.border[0], s.meta.border[1], s.meta.border[2], s.meta.border[3]}},
+        {"border", {bd[0], bd[1], bd[2], bd[3]}},
     };
+    if (trimmed) {
+        entry["trim"] = {t.x, t.y};
+        entry["size"] = {s.pixels.width(), s.pixels.height()};
+    }
+    if (stored.fullyOpaque()) entry["opaque"] = true;
+    const std::array<int, 4> cut = sliced ? std::array<int, 4>{} : CornerCuts(stored);
+    if (cut[0] || cut[1] || cut[2] || cut[3]) entry["cut"] = {cut[0], cut[1], cut[2], cut[3]};
+    return entry;
 }
 
 }  // namespace
@@ -62,9 +115,11 @@ void AtlasBuilder::build(const std::string& atlasName) {
         const std::string group = sprites_[first].group;
         size_t end = first;
         while (end < sprites_.size() && sprites_[end].group == group) ++end;
-        std::vector<Rect> cells;
-        for (size_t i = first; i < end; ++i)
-            cells.push_back({0, 0, sprites_[i].pixels.width() + 2 * kPad, sprites_[i].pixels.height() + 2 * kPad});
+        std::vector<Rect> cells, trims;
+        for (size_t i = first; i < end; ++i) {
+            trims.push_back(TrimOf(sprites_[i]));
+            cells.push_back({0, 0, trims.back().w + 2 * kPad, trims.back().h + 2 * kPad});
+        }
         const auto layout = RectPacker::packPages(cells, kMaxSide);
         if (!layout) throw std::runtime_error(atlasName + ": a sprite of group '" + group + "' fits no page");
         int nth = 0;
@@ -77,10 +132,8 @@ void AtlasBuilder::build(const std::string& atlasName) {
             for (size_t k = 0; k < plan.members.size(); ++k) {
                 Sprite& s = sprites_[first + plan.members[k]];
                 const Rect& cell = plan.rects[k];
-                s.pixels.bleedColour(kPad + 2);
-                const int x = cell.x + kPad, y = cell.y + kPad;
-                page.sheet.blitExtruded(s.pixels, x, y, kPad);
-                index_["sprites"][s.name] = SpriteEntry(s, pageIndex, x, y);
+                index_["sprites"][s.name] =
+                    Store(s, trims[plan.members[k]], page.sheet, pageIndex, cell.x + kPad, cell.y + kPad);
             }
             index_["pages"].push_back(
                 {{"file", page.file}, {"group", group}, {"size", {page.sheet.width(), page.sheet.height()}}});

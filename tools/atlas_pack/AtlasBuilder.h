@@ -12,11 +12,22 @@ namespace lb::atlas {
 // Packs one folder's rendered sprites into pages (pictures of at most kMaxSide × kMaxSide) plus
 // one JSON index. Sprites of one page group (a subfolder; "" for the folder itself) share pages
 // with nobody else, so the game can hold a group's pictures without the rest of the atlas.
+//
+// A sprite is stored trimmed to its visible pixels (plus one clear pixel, so that linear
+// filtering at the cut reads exactly what it read before), unless it is nine-sliced. Its index
+// entry then says where the stored part sits in the whole picture: "trim" [x, y] from the
+// picture's top-left and "size" [w, h] of the whole picture; x, y, w, h are the stored part's.
+// A sprite whose stored pixels are all fully opaque is marked "opaque" (drawn without blending).
+// The clear corners of the stored part are cut off at 45 degrees where they hold nothing within
+// kCutMargin pixels: "cut" [tl, tr, br, bl] says how far along each edge, so a round picture is
+// drawn as an octagon and its corners cost no fill.
 class AtlasBuilder {
 public:
     static constexpr int kMaxSide = 2048;   // largest page side: what every GLES2 device takes
     static constexpr int kPad = 2;          // extruded pixels around every sprite
     static constexpr int kPixelsPerUnit = 108;
+    static constexpr int kTrimMargin = 1;   // clear pixels kept around the visible ones
+    static constexpr int kCutMargin = 2;    // clear pixels kept between a corner cut and the picture
 
     struct Sprite {
         std::string name;   // file stem, unique within the atlas

@@ -217,4 +217,28 @@ void Image::fillRect(int x, int y, int w, int h, std::uint32_t rgba) {
     }
 }
 
+bool Image::opaqueBounds(int& x, int& y, int& w, int& h) const {
+    int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+    for (int py = 0; py < height_; ++py)
+        for (int px = 0; px < width_; ++px) {
+            if (pixel(px, py)[3] == 0) continue;
+            x0 = std::min(x0, px);
+            x1 = std::max(x1, px);
+            y0 = std::min(y0, py);
+            y1 = std::max(y1, py);
+        }
+    if (x1 < 0) return false;
+    x = x0;
+    y = y0;
+    w = x1 - x0 + 1;
+    h = y1 - y0 + 1;
+    return true;
+}
+
+bool Image::fullyOpaque() const {
+    for (size_t i = 3; i < rgba_.size(); i += 4)
+        if (rgba_[i] != 255) return false;
+    return !rgba_.empty();
+}
+
 }  // namespace lb::atlas

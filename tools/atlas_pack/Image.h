@@ -38,6 +38,11 @@ public:
     // corners included, so a sampler that strays past the edge still reads the sprite.
     void blitExtruded(const Image& src, int x, int y, int pad);
 
+    // The smallest rectangle holding every pixel with alpha above 0; false when there is none.
+    bool opaqueBounds(int& x, int& y, int& w, int& h) const;
+    // True when every pixel has full alpha.
+    bool fullyOpaque() const;
+
     // Copies the w×h rectangle at (x, y) out of this picture.
     Image crop(int x, int y, int w, int h) const;
 

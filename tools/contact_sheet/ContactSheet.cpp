@@ -103,11 +103,19 @@ void ContactSheet::addAtlas(const std::string& dir, const std::string& atlas) {
         const Image& sheet = pages.at(r["page"].get<size_t>());
         Cell cell;
         cell.name = name;
-        const int w = r["w"], h = r["h"];
+        // A trimmed sprite is shown whole: its stored part put back where it sits in the picture.
+        const bool trimmed = r.contains("size");
+        const int w = trimmed ? r["size"][0].get<int>() : r["w"].get<int>();
+        const int h = trimmed ? r["size"][1].get<int>() : r["h"].get<int>();
         cell.span = w > 2 * kCell && w > h ? 2 : 1;
         const int boxW = cell.span * kCell + (cell.span - 1) * kGap;
         const double fit = std::min({1.0, static_cast<double>(boxW) / w, static_cast<double>(kCell) / h});
-        const Image full = sheet.crop(r["x"], r["y"], w, h);
+        Image full = sheet.crop(r["x"], r["y"], r["w"], r["h"]);
+        if (trimmed) {
+            Image whole(w, h);
+            whole.drawOver(full, r["trim"][0], r["trim"][1]);
+            full = std::move(whole);
+        }
         // Tiny sprites (bullets, sparks) are enlarged by a whole factor so their drawing shows.
         const int grow = fit < 1.0 ? 1 : std::clamp(std::min(boxW / 2 / w, kCell / 2 / h), 1, 3);
         double scale = fit;

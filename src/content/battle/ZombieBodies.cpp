@@ -155,7 +155,10 @@ void BuildBody(GameObject& root, ZOMBIE _zombie) {
         auto* sr = shadow->AddComponent<SpriteRenderer>();
         sr->sprite = Resources::Load<Sprite>("effects/shadow");
         sr->sortingLayer = SortingLayer::Zombie;
-        shadow->transform.localPosition = {0, 0.02f, 0.01f};  // just behind the body
+        // Under every body, not just its own: the shadows lie on the ground, and all of them
+        // (another atlas) go to the GPU in one batch instead of one switch per zombie.
+        sr->sortingOrder = -1;
+        shadow->transform.localPosition = {0, 0.02f, 0.01f};
         shadow->transform.localScale = {look.shadow, look.shadow, 1};
     }
 

@@ -61,6 +61,17 @@ void HeadlessBackend::ReleasePointer() {
     held_ = false;
 }
 
+void HeadlessBackend::PressSecond(Vec2 screen) {
+    secondPos_ = screen;
+    if (!secondHeld_) next_.secondDown = true;
+    secondHeld_ = true;
+}
+
+void HeadlessBackend::ReleaseSecond() {
+    if (secondHeld_) next_.secondUp = true;
+    secondHeld_ = false;
+}
+
 void HeadlessBackend::TapPointer(Vec2 screen) {
     pos_ = screen;
     next_.pointerDown = true;
@@ -77,6 +88,8 @@ bool HeadlessBackend::PollInput(InputFrame& frame) {
     frame = next_;
     frame.pointerHeld = held_;
     frame.pointerPosition = pos_;
+    frame.secondHeld = secondHeld_;
+    frame.secondPosition = secondPos_;
     gamepads_.Poll(frame.pad);
     next_ = InputFrame{};
     return !quit_;

@@ -21,6 +21,8 @@ public:
     void PressPointer(Vec2 screen);   // goes down next frame and stays held
     void MovePointer(Vec2 screen);
     void ReleasePointer();            // goes up next frame
+    void PressSecond(Vec2 screen);    // a second finger goes down next frame and stays
+    void ReleaseSecond();             // and goes up next frame
     void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
     void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
@@ -63,6 +65,8 @@ private:
     InputFrame next_{};
     bool held_ = false;
     Vec2 pos_{};
+    bool secondHeld_ = false;
+    Vec2 secondPos_{};
     RenderDevice* render_ = nullptr;
     AudioDevice* audio_ = nullptr;
     SdlGamepads gamepads_;

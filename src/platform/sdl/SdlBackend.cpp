@@ -15,6 +15,12 @@
 #include "platform/Time.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lb {
 
 namespace {
@@ -133,16 +139,26 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         noDisplay = true;
         return nullptr;
     }
+    Options placed = opt;
+#ifdef __EMSCRIPTEN__
+    // The window is the page's canvas, which the page's style sizes to fill the page.
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
+        placed.width = static_cast<int>(cssW);
+        placed.height = static_cast<int>(cssH);
+    }
+    placed.position.reset();
+    placed.fullscreen = false;  // a page goes full screen only from a player's touch
+#endif
     // A frame lives in memory several times over (the window's surface, the renderer's work, a
     // screenshot's read-back), and SDL does not survive running out halfway: a window too large
     // for the memory there is is refused in one line.
-    if (!RoomForWindow(opt.width, opt.height)) {
-        error = "not enough memory for a " + std::to_string(opt.width) + "x" + std::to_string(opt.height) + " window";
+    if (!RoomForWindow(placed.width, placed.height)) {
+        error = "not enough memory for a " + std::to_string(placed.width) + "x" + std::to_string(placed.height) + " window";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
-    Options placed = opt;
     FitOnDisplays(placed);
     const int x = placed.position ? placed.position->x : SDL_WINDOWPOS_CENTERED;
     const int y = placed.position ? placed.position->y : SDL_WINDOWPOS_CENTERED;
@@ -182,6 +198,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     Log::Debug(std::string("video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
+    b->fixedStep_ = opt.fixedStep;
+    b->renderScale_ = opt.renderScale;
+    b->ApplyRenderScale();
     b->lastDelta_ = SDL_GetPerformanceCounter();
     b->nextFrame_ = b->lastDelta_;
     return b;
@@ -198,15 +217,29 @@ SdlBackend::~SdlBackend() {
 
 RenderDevice* SdlBackend::renderDevice() { return device_.get(); }
 
+float SdlBackend::AutoRenderScale(int drawableHeight) {
+    return drawableHeight > kSharpLines ? static_cast<float>(kSharpLines) / static_cast<float>(drawableHeight) : 1.f;
+}
+
+void SdlBackend::ApplyRenderScale() {
+    if (renderScale_ > 0) {
+        device_->SetRenderScale(renderScale_);
+        return;
+    }
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    device_->SetRenderScale(AutoRenderScale(h));
+}
+
 int SdlBackend::screenWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return w;
 }
 
 int SdlBackend::screenHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    device_->OutputSize(w, h);
     return h;
 }
 
@@ -267,8 +300,20 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     focus_ = false;
                     HandlePointerUp(f);  // a press cannot outlive the focus
+                    if (second_ >= 0) f.secondUp = true;
+                    second_ = -1;
                 }
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    minimized_ = false;
+                // What was on show may be gone: the next frame is drawn even if nothing moved.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    device_->MarkPictureLost();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyRenderScale();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: device_->MarkPictureLost(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
                     HandlePointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), f);
@@ -291,12 +336,20 @@ bool SdlBackend::PollInput(InputFrame& f) {
                 if (finger_ < 0 && !held_) {
                     finger_ = e.tfinger.fingerId;
                     HandlePointerDown(e.tfinger.x * winW, e.tfinger.y * winH, f);
+                } else if (second_ < 0 && e.tfinger.fingerId != finger_) {
+                    second_ = e.tfinger.fingerId;
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    f.secondDown = true;
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (e.tfinger.fingerId == finger_) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
                 }
                 break;
             case SDL_FINGERUP:
@@ -304,6 +357,11 @@ bool SdlBackend::PollInput(InputFrame& f) {
                     pointerX_ = e.tfinger.x * winW;
                     pointerY_ = e.tfinger.y * winH;
                     HandlePointerUp(f);
+                } else if (e.tfinger.fingerId == second_) {
+                    secondX_ = e.tfinger.x * winW;
+                    secondY_ = e.tfinger.y * winH;
+                    second_ = -1;
+                    f.secondUp = true;
                 }
                 break;
             case SDL_KEYDOWN: {
@@ -323,33 +381,59 @@ bool SdlBackend::PollInput(InputFrame& f) {
     const float sy = static_cast<float>(screenHeight()) / static_cast<float>(winH > 0 ? winH : 1);
     f.pointerHeld = held_;
     f.pointerPosition = {pointerX_ * sx, pointerY_ * sy};
+    f.secondHeld = second_ >= 0;
+    f.secondPosition = {secondX_ * sx, secondY_ * sy};
     return !quit_;
 }
 
 double SdlBackend::RealDeltaSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
+    if (fixedStep_) {
+        lastDelta_ = now;
+        return 1.0 / Time::targetFrameRate();
+    }
     const double dt = static_cast<double>(now - lastDelta_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastDelta_ = now;
     return dt;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's animation frames pace the game; nothing waits here.
 void SdlBackend::Present() {
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame is not drawn, and the canvas keeps showing the last one.
+    if (device_->TakeFrameFinished()) SDL_RenderPresent(renderer_);
+    web::FrameShown();
+}
+
+bool SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {
+    web::RunFrames(frame, done);
+    return false;
+}
+
+bool SdlBackend::OfferFile(const std::string& path) { return web::DownloadFile(path); }
+#else
+void SdlBackend::Present() {
+    // A frame the render system left undrawn (unchanged, or the window unseen) is not shown
+    // again.
+    const bool drawn = device_->TakeFrameFinished();
+    if (drawn) SDL_RenderPresent(renderer_);
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t period = freq / static_cast<uint64_t>(Time::targetFrameRate());
-    uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t now = SDL_GetPerformanceCounter();
     nextFrame_ += period;
     if (nextFrame_ + period < now || nextFrame_ > now + 2 * period) {
         nextFrame_ = now;  // fell behind (or the clock jumped): start counting afresh
         return;
     }
-    // Sleep most of the wait, then spin the last millisecond for an even cadence.
-    while (now < nextFrame_) {
-        const uint64_t left = nextFrame_ - now;
-        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
-        now = SDL_GetPerformanceCounter();
-    }
+    // One sleep to the next frame, no spinning: a phone's battery matters more than a
+    // millisecond of cadence, which the display's vsync evens out where there is one.
+    // (Not SDL_WaitEventTimeout: without a native wait, as off-screen and on Android, SDL 2
+    // polls for events every millisecond; the next frame reads them anyway.)
+    if (now >= nextFrame_) return;  // a late frame: the next one is due already
+    const uint64_t ms = (nextFrame_ - now) * 1000 / freq;
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
+#endif
 
 namespace {
 
@@ -381,6 +465,9 @@ bool SdlBackend::OpenLink(const std::string& url) {
         Log::Debug("link not opened (scheme not allowed): " + url);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    return web::OpenLink(url);
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Debug("cannot open link " + url + ": " + SDL_GetError());
         return false;

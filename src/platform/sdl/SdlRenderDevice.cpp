@@ -18,6 +18,14 @@ namespace lb {
 
 namespace {
 
+// Memory of a texture, 4 bytes a pixel.
+size_t BytesOf(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
 
@@ -37,6 +45,31 @@ uint64_t HashRequest(const TextRequest& r, int fontId) {
     return Fnv(h, r.text.data(), r.text.size());
 }
 
+// The box of a text surface's visible pixels with a clear pixel around (for filtering), or the
+// whole surface. A line of text is mostly clear above and below its glyphs.
+PixelRect InkOf(SDL_Surface* s) {
+    const PixelRect whole{0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask || SDL_LockSurface(s) != 0) return whole;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & s->format->Amask)) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (x1 < 0) return whole;
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w, x1 + 2);
+    y1 = std::min(s->h, y1 + 2);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -46,35 +79,126 @@ SDL_Color ToSdl(Color c) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_.reserve(2 * kTextCacheSoftLimit);
+    texts_.reserve(2 * kTextCacheSoftLimit);
+    vertices_.reserve(kBatchQuads * 4);
+    indices_.reserve(kBatchQuads * 6);
+    // SDL's software renderer turns a call of one axis-aligned quad into a blit, which lands on
+    // other pixels than the same quad among others: it gets its quads one by one.
+    SDL_RendererInfo info{};
+    oneQuadPerCall_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    if (picture_) SDL_DestroyTexture(picture_);
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void SdlRenderDevice::OutputSize(int& w, int& h) const {
+    // While the picture is the target, SDL answers with the picture's size.
+    if (inFrame_) {
+        w = outW_;
+        h = outH_;
+        return;
+    }
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+void SdlRenderDevice::PictureSize(int& w, int& h) const {
+    int ow = 0, oh = 0;
+    OutputSize(ow, oh);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(ow) * scale_)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(oh) * scale_)));
 }
 
 int SdlRenderDevice::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    PictureSize(w, h);
     return w;
 }
 
 int SdlRenderDevice::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    PictureSize(w, h);
     return h;
+}
+
+void SdlRenderDevice::SetRenderScale(float scale) {
+    const float s = std::clamp(scale, 0.25f, 1.0f);
+    if (s == scale_) return;
+    scale_ = s;
+    pictureLost_ = true;
+}
+
+void SdlRenderDevice::LimitNextFrame(const PixelRect& area) {
+    limited_ = true;
+    limit_ = area;
 }
 
 void SdlRenderDevice::BeginFrame() {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_ = {};
+    if (quadLog_) quadLog_->clear();
+    PictureSize(frameW_, frameH_);
+    OutputSize(outW_, outH_);
+    inFrame_ = true;
+    intoPicture_ = scale_ < 1 || keepNext_ || (limited_ && pictureHeld_);
+    keepNext_ = false;
+    if (intoPicture_ && (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_)) {
+        if (picture_) {
+            textureBytes_ -= BytesOf(picture_);
+            SDL_DestroyTexture(picture_);
+        }
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+        if (picture_) textureBytes_ += BytesOf(picture_);
+        if (!picture_) Log::Debug(std::string("cannot make the picture texture, drawing straight: ") + SDL_GetError());
+        pictureW_ = frameW_;
+        pictureH_ = frameH_;
+        pictureHeld_ = false;  // a new picture has nothing to keep
+    }
+    intoPicture_ = intoPicture_ && picture_;
+    if (!intoPicture_ || !pictureHeld_) limited_ = false;
+    if (intoPicture_) {
+        SDL_SetTextureScaleMode(picture_, scale_ < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, picture_);
+    }
+    if (!limited_) limit_ = {0, 0, frameW_, frameH_};
+    clipped_ = false;
+    ApplyClip();
+    // Black where this frame draws.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect all{limit_.x, limit_.y, limit_.w, limit_.h};
+    SDL_RenderFillRect(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::EndFrame() {
+    Flush();
+    lastStats_ = stats_;
+    frameFinished_ = true;
+    limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (intoPicture_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    }
+    pictureHeld_ = intoPicture_;
+    inFrame_ = false;
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    PixelRect r = limit_;
+    if (clipped_) {
+        const int x0 = std::max(r.x, clip_.x), y0 = std::max(r.y, clip_.y);
+        const int x1 = std::min(r.x + r.w, clip_.x + clip_.w), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
+        r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 // ---- textures -----------------------------------------------------------------------------------
@@ -83,10 +207,8 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* t) {
     if (!t) return 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    Held held{t, 0, 0};
-    SDL_QueryTexture(t, nullptr, nullptr, &held.w, &held.h);
-    textureBytes_ += static_cast<size_t>(held.w) * static_cast<size_t>(held.h) * 4;
-    textures_[id] = held;
+    textures_[id] = t;
+    textureBytes_ += BytesOf(t);
     return id;
 }
 
@@ -115,78 +237,183 @@ TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId id) {
+    ForgetTexture(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second.texture);
-    textureBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+    textureBytes_ -= BytesOf(it->second);
+    SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
 
 TextureSize SdlRenderDevice::textureSize(TextureId id) const {
     auto it = textures_.find(id);
-    return it == textures_.end() ? TextureSize{} : TextureSize{it->second.w, it->second.h};
+    TextureSize s;
+    if (it != textures_.end()) SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
+    return s;
 }
 
 TextureSize SdlRenderDevice::largestTexture() const {
     TextureSize largest;
-    for (const auto& [id, t] : textures_)
-        if (static_cast<long>(t.w) * t.h > static_cast<long>(largest.w) * largest.h) largest = {t.w, t.h};
+    for (const auto& [id, t] : textures_) {
+        TextureSize s;
+        SDL_QueryTexture(t, nullptr, nullptr, &s.w, &s.h);
+        if (static_cast<long>(s.w) * s.h > static_cast<long>(largest.w) * largest.h) largest = s;
+    }
     return largest;
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
 
 void SdlRenderDevice::SetClip(const PixelRect* r) {
-    if (!r) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const SDL_Rect rect{r->x, r->y, r->w, r->h};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    Flush();
+    clipped_ = r != nullptr;
+    if (r) clip_ = *r;
+    ApplyClip();
 }
 
 void SdlRenderDevice::Clear(const PixelRect& r, Color c) {
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Flush();
+    // The clip asked for does not apply, the frame's limit does.
+    const SDL_Rect limit{limit_.x, limit_.y, limit_.w, limit_.h};
+    SDL_RenderSetClipRect(renderer_, &limit);
     const SDL_Color col = ToSdl(c);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer_, &rect);
+    ++stats_.drawCalls;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    ApplyClip();
+}
+
+void SdlRenderDevice::ForgetTexture(TextureId id) {
+    if (id == usedId_) {
+        usedId_ = 0;
+        used_ = nullptr;
+    }
+    Flush();  // the pending batch may draw from it
+}
+
+void SdlRenderDevice::UseTexture(TextureId id) {
+    if (id == usedId_) return;
+    usedId_ = id;
+    used_ = nullptr;
+    usedInvW_ = usedInvH_ = 1;
+    if (!id) return;
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    used_ = it->second;
+    usedInvW_ = 1.f / static_cast<float>(tw);
+    usedInvH_ = 1.f / static_cast<float>(th);
+}
+
+void SdlRenderDevice::Flush() {
+    if (indices_.empty()) return;
+    SDL_Texture* tex = batchTexture_;
+    if (tex && batchOpaque_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    if (tex && batchOpaque_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
-    SDL_Texture* tex = nullptr;
+    UseTexture(q.texture);
+    SDL_Texture* tex = used_;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (q.texture) {
-        auto it = textures_.find(q.texture);
-        if (it != textures_.end()) {
-            tex = it->second.texture;
-            const int tw = it->second.w, th = it->second.h;
-            if (q.source.w > 0 && q.source.h > 0 && tw > 0 && th > 0) {
-                u0 = q.source.x / tw;
-                v0 = q.source.y / th;
-                u1 = (q.source.x + q.source.w) / tw;
-                v1 = (q.source.y + q.source.h) / th;
-            }
-        }
+    if (tex && q.source.w > 0 && q.source.h > 0) {
+        u0 = q.source.x * usedInvW_;
+        v0 = q.source.y * usedInvH_;
+        u1 = (q.source.x + q.source.w) * usedInvW_;
+        v1 = (q.source.y + q.source.h) * usedInvH_;
     }
     if (q.flipX) std::swap(u0, u1);
     if (q.flipY) std::swap(v0, v1);
-    const SDL_Color col = ToSdl(q.color);
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
-        v[i].color = col;
-        v[i].tex_coord = {uv[i][0], uv[i][1]};
+    // Blending an opaque solid colour changes nothing, so only textures are ever drawn unblended.
+    const bool opaque = tex && q.opaque;
+    if (tex != batchTexture_ || opaque != batchOpaque_) {
+        Flush();
+        batchTexture_ = tex;
+        batchOpaque_ = opaque;
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+    const SDL_Color col = ToSdl(q.color);
+    const int first = static_cast<int>(vertices_.size());
+    const PixelRect area = clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_};
+    float fill = 0;
+    const bool cut = tex && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
+    if (!cut) {
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        for (int i = 0; i < 4; ++i) {
+            SDL_Vertex v;
+            v.position = {q.corners[static_cast<size_t>(i)].x, q.corners[static_cast<size_t>(i)].y};
+            v.color = col;
+            v.tex_coord = {uv[i][0], uv[i][1]};
+            vertices_.push_back(v);
+        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+        fill = ClippedQuadArea(q.corners, area);
+    } else {
+        // The octagon left when the clear corners are cut off, as a fan: points in fractions of
+        // the source, each put where the quad puts that point of the source (a flip mirrors it).
+        const float w = q.source.w, h = q.source.h;
+        const float tl = q.cut[0], tr = q.cut[1], br = q.cut[2], bl = q.cut[3];
+        const float pts[8][2] = {{tl / w, 0},     {1 - tr / w, 0},     {1, tr / h}, {1, 1 - br / h},
+                                 {1 - br / w, 1}, {bl / w, 1},         {0, 1 - bl / h}, {0, tl / h}};
+        const float su0 = q.flipX ? u1 : u0, su1 = q.flipX ? u0 : u1, sv0 = q.flipY ? v1 : v0, sv1 = q.flipY ? v0 : v1;
+        Vec2 onScreen[8];
+        for (int i = 0; i < 8; ++i) {
+            const float fs = pts[i][0], ft = pts[i][1];
+            const float px = q.flipX ? 1 - fs : fs, py = q.flipY ? 1 - ft : ft;
+            const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
+            onScreen[i] = Vec2::Lerp(top, bottom, py);
+            SDL_Vertex v;
+            v.position = {onScreen[i].x, onScreen[i].y};
+            v.color = col;
+            v.tex_coord = {su0 + fs * (su1 - su0), sv0 + ft * (sv1 - sv0)};
+            vertices_.push_back(v);
+        }
+        for (int i = 1; i < 7; ++i) {
+            indices_.push_back(first);
+            indices_.push_back(first + i);
+            indices_.push_back(first + i + 1);
+        }
+        fill = ClippedArea(onScreen, 8, area);
+    }
+    if (oneQuadPerCall_) Flush();
+    ++stats_.quads;
+    stats_.filledPixels += fill;
+    if (quadLog_) {
+        CopyQuad c;
+        c.texture = tex;
+        c.sx = static_cast<int>(q.source.x);
+        c.sy = static_cast<int>(q.source.y);
+        c.sw = static_cast<int>(q.source.w);
+        c.sh = static_cast<int>(q.source.h);
+        c.cx = (q.corners[0].x + q.corners[2].x) * 0.5f;
+        c.cy = (q.corners[0].y + q.corners[2].y) * 0.5f;
+        c.w = (q.corners[1] - q.corners[0]).Length();
+        c.h = (q.corners[3] - q.corners[0]).Length();
+        c.fill = fill;
+        c.name = q.name;
+        quadLog_->push_back(c);
+    }
+}
+
+bool SdlRenderDevice::TakePictureLost() {
+    const bool lost = pictureLost_;
+    pictureLost_ = false;
+    return lost;
+}
+
+bool SdlRenderDevice::TakeFrameFinished() {
+    const bool finished = frameFinished_;
+    frameFinished_ = false;
+    return finished;
 }
 
 // ---- text ---------------------------------------------------------------------------------------
@@ -220,6 +447,7 @@ TextImage SdlRenderDevice::RenderText(const TextRequest& req, TTF_Font* f) {
     TextImage img;
     img.w = s->w;
     img.h = s->h;
+    img.ink = InkOf(s);
     img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
     SDL_FreeSurface(s);
     return img;
@@ -270,7 +498,16 @@ void SdlRenderDevice::EvictTexts() {
 // ---- capture ------------------------------------------------------------------------------------
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    Flush();
+    // The frame being drawn (or the last one), from where it is drawn.
+    const bool fromPicture = inFrame_ ? intoPicture_ : pictureHeld_;
+    if (fromPicture) {
+        w = pictureW_;
+        h = pictureH_;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return false;
+    }
+    if (w <= 0 || h <= 0) return false;
     try {
         rgba.resize(static_cast<size_t>(w) * h * 4);
     } catch (const std::bad_alloc&) {
@@ -279,13 +516,13 @@ bool SdlRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
         rgba = {};
         return false;
     }
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, fromPicture ? picture_ : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that everywhere.
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, before);
+    if (inFrame_) ApplyClip();
     if (rc != 0) {
         Log::Debug(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;

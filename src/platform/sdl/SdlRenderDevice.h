@@ -2,14 +2,30 @@
 // The render device over an SDL_Renderer: textures through SDL2_image, quads through
 // SDL_RenderGeometry (free corners, colour modulation, alpha blending), text through SDL2_ttf
 // with a cache of text images that drops the ones not used for a while.
+//
+// At a render scale below 1 the frame is drawn into a texture of the device's own size (the
+// window's times the scale: fewer pixels to fill on a slow GPU), then stretched over the window.
+// The same texture keeps a picture for a frame that changes only in a small area, which is then
+// redrawn only there (KeepNextPicture, LimitNextFrame). A busy frame at full scale goes straight
+// to the window.
+//
+// Quads are batched: consecutive quads from the same texture with the same blending go to SDL
+// as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
+// clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
+// batch is looked up once, not per quad.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/NodePool.h"
 #include "platform/RenderDevice.h"
+#include "platform/RenderStats.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
@@ -36,9 +52,36 @@ public:
     void DrawQuad(const QuadDraw& q) override;
     TextImage Text(const TextRequest& req) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
+    bool TakePictureLost() override;
+    bool keepsPicture() const override { return pictureHeld_; }
+    void LimitNextFrame(const PixelRect& area) override;
+    void KeepNextPicture() override { keepNext_ = true; }
+    // The share of the window's pixels (each way) the picture is drawn at, 0.25 to 1.
+    void SetRenderScale(float scale);
+    float renderScale() const { return scale_; }
+    // The window's drawable size in pixels (the picture is stretched over it).
+    void OutputSize(int& w, int& h) const;
+    // The window was uncovered or its buffers replaced: the next frame is drawn in full.
+    void MarkPictureLost() { pictureLost_ = true; }
+    // True once after a frame was finished since the last call: there is a picture to present.
+    bool TakeFrameFinished();
     std::string EncodePng(const uint8_t* rgba, int w, int h) override;  // compressed, by SDL2_image
 
     size_t cachedTexts() const { return texts_.size(); }
+
+    // ---- measuring (benchmarks) ---------------------------------------------------------------
+    // The counts of the last finished frame.
+    const RenderStats& lastFrameStats() const { return lastStats_; }
+    // Every quad of the frames drawn while set, as a plain SDL_RenderCopy would draw it: the same
+    // texture and source, unrotated, the quad's side lengths around its centre. nullptr stops.
+    struct CopyQuad {
+        SDL_Texture* texture = nullptr;
+        int sx = 0, sy = 0, sw = 0, sh = 0;  // source, texture pixels
+        float cx = 0, cy = 0, w = 0, h = 0;  // centre and size, window pixels
+        float fill = 0;                      // pixels the game's quad covers
+        std::string_view name;               // what it draws
+    };
+    void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
 
 private:
     struct TextEntry {
@@ -50,21 +93,56 @@ private:
     };
     TTF_Font* FontAt(const Font& font, int px);
     TextureId Adopt(SDL_Texture* t);
-    struct Held {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
     void EvictTexts();
+    void Flush();                        // sends the pending batch
+    void ApplyClip();                    // the clip asked for, within the frame's limit
+    void PictureSize(int& w, int& h) const;
+    void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
+    void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
 
     SDL_Renderer* renderer_;
-    std::unordered_map<TextureId, Held> textures_;
-    size_t textureBytes_ = 0;
+    // Texts come and go all battle long (the magazine counting down): their table entries live
+    // in a pool that reuses freed ones, so a new text costs no heap allocation once warm.
+    NodeFreeList pool_;
+    PooledMap<TextureId, SDL_Texture*> textures_{&pool_};
+    size_t textureBytes_ = 0;  // of every texture held, 4 bytes a pixel
     TextureId nextId_ = 1;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
-    std::unordered_map<uint64_t, TextEntry> texts_;        // hash of the request
+    PooledMap<uint64_t, TextEntry> texts_{&pool_};  // hash of the request
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
     uint64_t frame_ = 0;
+
+    // the batch being filled
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    bool oneQuadPerCall_ = false;  // the software renderer
+    // the texture of the latest quad, so that a batch looks its texture up once
+    TextureId usedId_ = 0;
+    SDL_Texture* used_ = nullptr;
+    float usedInvW_ = 1, usedInvH_ = 1;
+
+    // the picture kept between frames
+    SDL_Texture* picture_ = nullptr;
+    int pictureW_ = 0, pictureH_ = 0;
+    float scale_ = 1;
+    bool limited_ = false;  // this frame redraws only `limit_`
+    bool keepNext_ = false;     // draw the next frame into the picture
+    bool intoPicture_ = false;  // this frame is drawn into the picture
+    bool pictureHeld_ = false;  // the picture holds the last frame
+    bool inFrame_ = false;  // between BeginFrame and EndFrame: the picture is SDL's target
+    int outW_ = 0, outH_ = 0;  // the window's size, taken at BeginFrame
+    PixelRect limit_{};
+
+    RenderStats stats_, lastStats_;
+    int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
+    PixelRect clip_{};
+    bool clipped_ = false;
+    bool pictureLost_ = false;
+    bool frameFinished_ = false;
+    std::vector<CopyQuad>* quadLog_ = nullptr;
 };
 
 }  // namespace lb

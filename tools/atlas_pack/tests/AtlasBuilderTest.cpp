@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "AtlasBuilder.h"
 
@@ -26,11 +28,15 @@ AtlasBuilder::Sprite sprite(const std::string& name, Image pixels, const std::st
     return s;
 }
 
+// The page an index entry points at.
+const Image& pageOf(const AtlasBuilder& b, const nlohmann::json& entry) {
+    return b.pages().at(entry["page"].get<size_t>()).sheet;
+}
+
 // The sprite's pixels as its page holds them.
 Image readBack(const AtlasBuilder& b, const std::string& name) {
     const auto& r = b.index()["sprites"][name];
-    const Image& page = b.pages().at(r["page"].get<size_t>()).sheet;
-    return page.crop(r["x"], r["y"], r["w"], r["h"]);
+    return pageOf(b, r).crop(r["x"], r["y"], r["w"], r["h"]);
 }
 
 TEST(AtlasBuilder, IndexPointsAtEachSpritesOwnPixels) {
@@ -180,3 +186,97 @@ TEST_F(AtlasBuilderFiles, ABakeRemovesThePagesOfTheLastOneThatAreGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clear picture with one visible block, and where the block is.
+Image withBlock(int w, int h, int bx, int by, int bw, int bh) {
+    Image img(w, h);
+    img.fillRect(bx, by, bw, bh, 0x3366ccff);
+    return img;
+}
+
+}  // namespace
+
+TEST(AtlasBuilder, StoresOnlyTheVisiblePartAndSaysWhereItSits) {
+    struct Case {
+        const char* what;
+        Image pixels;
+        std::array<int, 4> border;
+        bool trimmed;
+        std::array<int, 4> kept;  // x, y, w, h inside the picture
+    };
+    const std::vector<Case> cases{
+        {"block in the middle: cut with one clear pixel around", withBlock(40, 30, 12, 8, 10, 6), {}, true, {11, 7, 12, 8}},
+        {"block on the edge: the margin stops at the picture", withBlock(40, 30, 0, 0, 10, 6), {}, true, {0, 0, 11, 7}},
+        {"nine-sliced: kept whole, its borders count from the edges", withBlock(40, 30, 12, 8, 10, 6), {4, 4, 4, 4},
+         false, {0, 0, 40, 30}},
+        {"nothing visible: kept whole", Image(16, 16), {}, false, {0, 0, 16, 16}},
+        {"all visible: nothing to cut", solid(16, 16, 0xff0000ff), {}, false, {0, 0, 16, 16}},
+    };
+    for (const Case& c : cases) {
+        AtlasBuilder b;
+        auto s = sprite("s", c.pixels);
+        s.meta.border = c.border;
+        b.add(std::move(s));
+        b.build("test");
+        const auto& e = b.index()["sprites"]["s"];
+        EXPECT_EQ(e.contains("size"), c.trimmed) << c.what;
+        EXPECT_EQ(e["w"], c.kept[2]) << c.what;
+        EXPECT_EQ(e["h"], c.kept[3]) << c.what;
+        if (c.trimmed) {
+            EXPECT_EQ(e["trim"], nlohmann::json({c.kept[0], c.kept[1]})) << c.what;
+            EXPECT_EQ(e["size"], nlohmann::json({c.pixels.width(), c.pixels.height()})) << c.what;
+        }
+        // The stored pixels are the picture's own, alpha and colour.
+        const Image stored = pageOf(b, e).crop(e["x"], e["y"], e["w"], e["h"]);
+        Image expected = c.pixels;
+        expected.bleedColour(AtlasBuilder::kPad + 2);
+        EXPECT_EQ(stored.bytes(), expected.crop(c.kept[0], c.kept[1], c.kept[2], c.kept[3]).bytes()) << c.what;
+    }
+}
+
+TEST(AtlasBuilder, MarksSpritesWithoutAnyTransparencyOpaque) {
+    AtlasBuilder b;
+    b.add(sprite("wall", solid(20, 10, 0x808080ff)));
+    b.add(sprite("glass", solid(20, 10, 0x8080807f)));
+    b.add(sprite("blob", withBlock(20, 10, 5, 2, 4, 4)));  // cut to a block with a clear ring
+    b.build("test");
+    const auto& sprites = b.index()["sprites"];
+    EXPECT_TRUE(sprites["wall"].value("opaque", false));
+    EXPECT_FALSE(sprites["glass"].value("opaque", false));
+    EXPECT_FALSE(sprites["blob"].value("opaque", false));
+}
+
+TEST(AtlasBuilder, CutsClearCornersKeepingTwoClearPixelsBeforeThePicture) {
+    Image disc(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if ((x - 19.5) * (x - 19.5) + (y - 19.5) * (y - 19.5) <= 18 * 18) disc.fillRect(x, y, 1, 1, 0x8fbf6aff);
+    AtlasBuilder b;
+    b.add(sprite("disc", disc));
+    b.add(sprite("block", withBlock(20, 10, 5, 2, 4, 4)));
+    auto panel = sprite("panel", disc);
+    panel.meta.border = {8, 8, 8, 8};
+    b.add(std::move(panel));
+    b.build("test");
+    const auto& sprites = b.index()["sprites"];
+    EXPECT_FALSE(sprites["block"].contains("cut")) << "a square block fills its corners";
+    EXPECT_FALSE(sprites["panel"].contains("cut")) << "nine-sliced corners are drawn as cells";
+    const auto& e = sprites["disc"];
+    ASSERT_TRUE(e.contains("cut"));
+    const int w = e["w"], h = e["h"];
+    const Image stored = pageOf(b, e).crop(e["x"], e["y"], w, h);
+    for (size_t c = 0; c < 4; ++c) {
+        const int cut = e["cut"][c];
+        EXPECT_GT(cut, 5) << "corner " << c << ": a disc leaves much of each corner clear";
+        // No visible pixel within two of the cut line.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int fx = (c == 1 || c == 2) ? w - 1 - x : x, fy = (c >= 2) ? h - 1 - y : y;
+                if (fx + fy < cut + AtlasBuilder::kCutMargin) {
+                    EXPECT_EQ(stored.pixel(x, y)[3], 0) << c << " " << x << "," << y;
+                }
+            }
+    }
+}

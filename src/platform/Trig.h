@@ -1,0 +1,17 @@
+#pragma once
+// The few transcendental functions the game's simulation uses, computed by the engine itself.
+// The C libraries of the desktop and of the browser may round sin, cos or atan2 differently in
+// the last bit, and one bit is enough to change a battle; these use only IEEE additions,
+// multiplications, divisions and square roots (exact on every target), so a battle comes out
+// the same everywhere. Each is worked out in double precision and rounded once to float, which
+// agrees with a correctly rounded result for all but a rare few arguments.
+namespace lb {
+
+float Sin(float radians);
+float Cos(float radians);
+// The angle of (x, y) in radians, -pi..pi, with the C library's answers for zeros and infinities.
+float Atan2(float y, float x);
+// NaN outside -1..1.
+float Acos(float c);
+
+}  // namespace lb

@@ -1,0 +1,91 @@
+// The engine's own sin, cos, atan2 and acos: they must agree with a correctly rounded result
+// (taken from the double-precision C library, rounded once to float) wherever a battle uses them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "platform/Math.h"
+#include "platform/Trig.h"
+
+namespace lb {
+namespace {
+
+int32_t Ordered(float f) {
+    int32_t i;
+    std::memcpy(&i, &f, sizeof i);
+    return i < 0 ? std::numeric_limits<int32_t>::min() - i : i;
+}
+
+// Distance in units of the last place between two floats.
+int64_t Ulps(float a, float b) { return std::llabs(int64_t(Ordered(a)) - int64_t(Ordered(b))); }
+
+struct Sweep {
+    int64_t worst = 0;
+    int off = 0;  // results not equal to the correctly rounded one
+    void Check(float got, double exact) {
+        const float want = static_cast<float>(exact);
+        const int64_t u = Ulps(got, want);
+        worst = std::max(worst, u);
+        off += u != 0;
+    }
+};
+
+TEST(Trig, SinAndCosAreCorrectlyRoundedOverTheAnglesTransformsUse) {
+    // Rotations in degrees, turned into radians, over many turns either way.
+    Sweep s, c;
+    for (int i = -200000; i <= 200000; ++i) {
+        const float r = static_cast<float>(i) * 0.0173f * kDeg2Rad * 10.f;
+        s.Check(Sin(r), std::sin(static_cast<double>(r)));
+        c.Check(Cos(r), std::cos(static_cast<double>(r)));
+    }
+    EXPECT_LE(s.worst, 1);
+    EXPECT_LE(c.worst, 1);
+    EXPECT_LE(s.off, 4) << "sin differs from the correctly rounded value too often";
+    EXPECT_LE(c.off, 4) << "cos differs from the correctly rounded value too often";
+}
+
+TEST(Trig, Atan2AndAcosAreCorrectlyRoundedInEveryQuadrant) {
+    Sweep a, ac;
+    for (int i = -300; i <= 300; ++i)
+        for (int j = -300; j <= 300; ++j) {
+            const float y = static_cast<float>(i) * 0.037f, x = static_cast<float>(j) * 0.041f;
+            a.Check(Atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x)));
+        }
+    for (int i = -100000; i <= 100000; ++i) {
+        const float v = static_cast<float>(i) / 100000.f;
+        ac.Check(Acos(v), std::acos(static_cast<double>(v)));
+    }
+    EXPECT_LE(a.worst, 1);
+    EXPECT_LE(ac.worst, 1);
+    EXPECT_LE(a.off, 4);
+    EXPECT_LE(ac.off, 4);
+}
+
+TEST(Trig, EdgesAnswerAsTheCLibraryDoes) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float y, x; };
+    for (const Case k : {Case{0.f, 0.f}, Case{-0.f, 0.f}, Case{0.f, -0.f}, Case{-0.f, -0.f}, Case{0.f, -2.f},
+                         Case{-0.f, -2.f}, Case{3.f, 0.f}, Case{-3.f, 0.f}, Case{1.f, inf}, Case{1.f, -inf},
+                         Case{inf, 1.f}, Case{-inf, 1.f}, Case{inf, inf}, Case{-inf, -inf}}) {
+        const float want = std::atan2(k.y, k.x);
+        const float got = Atan2(k.y, k.x);
+        EXPECT_EQ(got, want) << "atan2(" << k.y << ", " << k.x << ")";
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << "atan2(" << k.y << ", " << k.x << ")";
+    }
+    EXPECT_EQ(Sin(0.f), 0.f);
+    EXPECT_EQ(Cos(0.f), 1.f);
+    EXPECT_EQ(Acos(1.f), 0.f);
+    EXPECT_EQ(Acos(-1.f), static_cast<float>(3.141592653589793));
+    EXPECT_TRUE(std::isnan(Acos(1.0001f)));
+    EXPECT_TRUE(std::isnan(Acos(nan)));
+    EXPECT_TRUE(std::isnan(Sin(inf)));
+    EXPECT_TRUE(std::isnan(Cos(nan)));
+    EXPECT_TRUE(std::isnan(Atan2(nan, 1.f)));
+}
+
+}  // namespace
+}  // namespace lb
