@@ -177,6 +177,7 @@ int PeerFirstFrame() {
     // The renderer the game's backend takes: SDL's software one off-screen.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool offscreen = driver && std::string(driver) == "offscreen";
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game's backend does
     SDL_Window* window = SDL_CreateWindow("peer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720,
                                           offscreen ? SDL_WINDOW_HIDDEN : 0);
     SDL_Renderer* renderer =
