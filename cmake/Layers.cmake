@@ -19,7 +19,22 @@ function(lb_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   # Run by hand from any folder, a test binary still finds this build's baked assets.
   target_compile_definitions(${name} PRIVATE LB_BUILT_ASSET_DIR="${LB_ASSET_DIR}")
+  lb_discover_tests(${name})
+endfunction()
+
+# lb_discover_tests(TARGET): registers a GoogleTest binary's tests with ctest. Every test runs
+# with this build's assets, draws off-screen and plays into no sound device. gtest_discover_tests
+# hands its PROPERTIES on as one flat list, which splits an ENVIRONMENT of several variables into
+# stray property names; so the environment goes onto the discovered tests from a script of its
+# own, which ctest reads after the list of tests.
+function(lb_discover_tests target)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LB_ASSET_DIR=${LB_ASSET_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_TESTS)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${script}
+    "if(${target}_TESTS)\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT\n"
+    "    \"LB_ASSET_DIR=${LB_ASSET_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -26,6 +26,8 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 # Its clang takes the coroutine traits from std::experimental, and says so each time.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# A routine that hands over to another (symmetric transfer) needs the browser's tail calls.
-add_compile_options(-mtail-call)
+# A routine that hands over to another (symmetric transfer) needs the browser's tail calls; only
+# those. This clang's optional tail calls free the caller's stack frame before the callee reads a
+# struct passed by value from it (a sprite's colour arrived as another value), so none are made.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)

@@ -175,7 +175,10 @@ int App::CheckLevelRange(int total) const {
     return 2;
 }
 
+void App::UseBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
 int App::StartBackend() {
+    if (backend_) return 0;  // given by the caller
     if (opt_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(opt_.windowWidth, opt_.windowHeight);
         return 0;

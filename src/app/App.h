@@ -49,6 +49,9 @@ public:
 
     // Runs the whole game and answers the process exit status.
     int Run();
+    // Plays on `backend` instead of the one the options ask for (tests that script a controller
+    // through the headless backend). Before Run.
+    void UseBackend(std::unique_ptr<Backend> backend);
     // Run has returned while the backend goes on calling the frames (a browser page's animation
     // frames): the app must then stay alive for as long as the page does.
     bool framesGoOn() const { return framesGoOn_; }

@@ -12,7 +12,12 @@
 
 namespace lb {
 
+BattleDriver::BattleDriver(Backend* _inner, bool _fixedStep) : inner_(_inner), fixedStep_(_fixedStep) {
+    Engine::Get().AddInputFilter(this, kFilterOrder);
+}
+
 BattleDriver::~BattleDriver() {
+    Engine::Get().RemoveInputFilter(this);
     if (subscribed_) TheEventManager::OnZombieDie.Remove(this, &BattleDriver::HandleZombieDie);
 }
 
@@ -80,24 +85,44 @@ void BattleDriver::CheckDecision() {
     summary_ = SummaryLine(won ? "victory" : "gameover", killed_, battleFrame_ + 1);
 }
 
+namespace {
+// One finger's fields of a frame: the primary pointer's or the second finger's.
+struct Finger {
+    bool &held, &down, &up;
+    Vec2& pos;
+};
+Finger FingerOf(InputFrame& f, int finger) {
+    if (finger == 1) return {f.secondHeld, f.secondDown, f.secondUp, f.secondPosition};
+    return {f.pointerHeld, f.pointerDown, f.pointerUp, f.pointerPosition};
+}
+struct FingerSeen {
+    bool held, down, up;
+    Vec2 pos;
+};
+FingerSeen FingerOf(const InputFrame& f, int finger) {
+    if (finger == 1) return {f.secondHeld, f.secondDown, f.secondUp, f.secondPosition};
+    return {f.pointerHeld, f.pointerDown, f.pointerUp, f.pointerPosition};
+}
+}  // namespace
+
 void BattleDriver::Replay(InputFrame& frame) {
     frame = InputFrame{};
-    frame.pointerHeld = replayHeld_;
-    frame.pointerPosition = replayPos_;
     const auto& events = replay_->events;
     while (replayNext_ < events.size() && events[replayNext_].frame <= battleFrame_) {
         const ReplayFile::Event& e = events[replayNext_++];
+        const int i = e.finger == 1 ? 1 : 0;
+        Finger f = FingerOf(frame, i);
         switch (e.kind) {
             case ReplayFile::Event::Kind::down:
-                frame.pointerDown = true;
-                replayHeld_ = true;
-                replayPos_ = e.pos;
+                f.down = true;
+                replayHeld_[i] = true;
+                replayPos_[i] = e.pos;
                 break;
-            case ReplayFile::Event::Kind::move: replayPos_ = e.pos; break;
+            case ReplayFile::Event::Kind::move: replayPos_[i] = e.pos; break;
             case ReplayFile::Event::Kind::up:
-                frame.pointerUp = true;
-                replayHeld_ = false;
-                replayPos_ = e.pos;
+                f.up = true;
+                replayHeld_[i] = false;
+                replayPos_[i] = e.pos;
                 break;
             case ReplayFile::Event::Kind::key:
                 frame.keysDown[static_cast<size_t>(e.key)] = true;
@@ -105,46 +130,63 @@ void BattleDriver::Replay(InputFrame& frame) {
                 break;
         }
     }
-    frame.pointerHeld = replayHeld_;
-    frame.pointerPosition = replayPos_;
+    for (int i = 0; i < 2; ++i) {
+        Finger f = FingerOf(frame, i);
+        f.held = replayHeld_[i];
+        f.pos = replayPos_[i];
+    }
 }
 
 void BattleDriver::Record(const InputFrame& frame) {
     if (!record_.is_open()) return;
     using Kind = ReplayFile::Event::Kind;
-    const auto write = [&](Kind kind, Vec2 pos, Key key) {
+    const auto write = [&](Kind kind, Vec2 pos, Key key, int finger) {
         ReplayFile::Event e;
         e.frame = battleFrame_;
         e.kind = kind;
         e.pos = pos;
         e.key = key;
+        e.finger = finger;
         record_ << ReplayFile::EventLine(e);
     };
-    if (frame.pointerDown) {
-        write(Kind::down, frame.pointerPosition, Key::Unknown);
-        recordHeld_ = true;
-    } else if (recordHeld_ && frame.pointerHeld && !(frame.pointerPosition == recordPos_)) {
-        write(Kind::move, frame.pointerPosition, Key::Unknown);
+    for (int i = 0; i < 2; ++i) {
+        const FingerSeen f = FingerOf(frame, i);
+        if (f.down) {
+            write(Kind::down, f.pos, Key::Unknown, i);
+            recordHeld_[i] = true;
+        } else if (recordHeld_[i] && f.held && !(f.pos == recordPos_[i])) {
+            write(Kind::move, f.pos, Key::Unknown, i);
+        }
+        if (f.up) {
+            write(Kind::up, f.pos, Key::Unknown, i);
+            recordHeld_[i] = false;
+        }
+        recordPos_[i] = f.pos;
     }
-    if (frame.pointerUp) {
-        write(Kind::up, frame.pointerPosition, Key::Unknown);
-        recordHeld_ = false;
-    }
-    recordPos_ = frame.pointerPosition;
     for (size_t k = 1; k < static_cast<size_t>(Key::Count); ++k)
-        if (frame.keysDown[k]) write(Kind::key, {}, static_cast<Key>(k));
+        if (frame.keysDown[k]) write(Kind::key, {}, static_cast<Key>(k), 0);
 }
 
 bool BattleDriver::PollInput(InputFrame& frame) {
     const bool keepGoing = inner_->PollInput(frame);
     if (!started_) return keepGoing;
     ++battleFrame_;
-    if (replay_)
+    if (replay_) {
         Replay(frame);
-    else if (stress_)
+        ActedOn(frame);  // the filters pass a replayed frame by
+    } else if (stress_) {
         stress_->Step(frame, screenWidth(), screenHeight());
-    else if (bot_ && !decided_)  // once the battle is decided the player takes the popups
+    } else if (bot_ && !decided_) {  // once the battle is decided the player takes the popups
         bot_->Step(frame, screenWidth(), screenHeight());
+    }
+    return keepGoing;
+}
+
+void BattleDriver::FilterInput(InputFrame& frame) {
+    if (started_ && !replay_) ActedOn(frame);
+}
+
+void BattleDriver::ActedOn(InputFrame& frame) {
     // A pointer that stops being held without going up still went up, as far as the game and
     // the recording are concerned.
     if (heldBefore_ && !frame.pointerHeld && !frame.pointerUp) {
@@ -154,7 +196,6 @@ bool BattleDriver::PollInput(InputFrame& frame) {
     heldBefore_ = frame.pointerHeld;
     lastPointer_ = frame.pointerPosition;
     Record(frame);
-    return keepGoing;
 }
 
 }  // namespace lb

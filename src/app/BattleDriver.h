@@ -3,6 +3,11 @@
 // feeds the bot's or a replay's input instead of the device's, writes a recording, counts the
 // battle's frames and kills, and tells when the battle is decided. With a recording or a replay
 // the frame step is a fixed 1/60 s, so that a battle depends only on its seed and its input.
+//
+// What it records is the input the game acted on: it is the last of the engine's input filters,
+// after the controller's reticle and the UI focus turned pad and keys into pointer presses. A
+// replay gives the engine those frames as they were, past the filters, so that nothing turns a
+// recorded press into a second one.
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -11,15 +16,17 @@
 #include "app/AutoplayBot.h"
 #include "app/ReplayFile.h"
 #include "app/StressBattle.h"
-#include "platform/Backend.h"
+#include "platform/Engine.h"
 
 namespace lb {
 
 class Zombie;
 
-class BattleDriver : public Backend {
+class BattleDriver : public Backend, public InputFilter {
 public:
-    BattleDriver(Backend* _inner, bool _fixedStep) : inner_(_inner), fixedStep_(_fixedStep) {}
+    static constexpr int kFilterOrder = 1000;  // after every other filter
+
+    BattleDriver(Backend* _inner, bool _fixedStep);
     ~BattleDriver() override;
 
     void UseBot() { bot_ = std::make_unique<AutoplayBot>(); }
@@ -46,6 +53,7 @@ public:
 
     // ---- Backend ---------------------------------------------------------------------------
     bool PollInput(InputFrame& frame) override;
+    bool inputFiltered() const override { return started_ && replay_.has_value(); }
     double RealDeltaSeconds() override { return fixedStep_ ? 1.0 / 60.0 : inner_->RealDeltaSeconds(); }
     void Present() override { inner_->Present(); }
     int screenWidth() const override { return inner_->screenWidth(); }
@@ -56,12 +64,17 @@ public:
     bool OpenLink(const std::string& url) override { return inner_->OpenLink(url); }
     bool OfferFile(const std::string& path) override { return inner_->OfferFile(path); }
 
+    // ---- InputFilter: the frame the game acts on ---------------------------------------------
+    void FilterInput(InputFrame& frame) override;
+
     // The summary line of a battle as it stands.
     static std::string SummaryLine(const std::string& _result, int _killed, int _frames);
 
 private:
     void HandleZombieDie(Zombie* _zombie);
     void Replay(InputFrame& frame);
+    // A battle frame as the game will see it: made consistent, then recorded.
+    void ActedOn(InputFrame& frame);
     void Record(const InputFrame& frame);
 
     Backend* inner_;
@@ -70,13 +83,15 @@ private:
     StressBattle* stress_ = nullptr;  // not owned
     std::optional<ReplayFile> replay_;
     size_t replayNext_ = 0;
-    bool replayHeld_ = false;
-    Vec2 replayPos_{};
+    // Per finger (0 the primary pointer, 1 a second finger): held and where, as replayed and as
+    // recorded.
+    bool replayHeld_[2] = {false, false};
+    Vec2 replayPos_[2]{};
     std::ofstream record_;
-    bool recordHeld_ = false;
+    bool recordHeld_[2] = {false, false};
+    Vec2 recordPos_[2]{};
     bool heldBefore_ = false;   // the pointer was held in the last frame the game saw
     Vec2 lastPointer_{};
-    Vec2 recordPos_{};
     bool started_ = false;
     bool decided_ = false;
     bool subscribed_ = false;

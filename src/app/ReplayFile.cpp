@@ -92,7 +92,7 @@ std::string ReplayFile::HeaderText() const {
 std::string ReplayFile::EventLine(const Event& e) {
     std::ostringstream o;
     o.precision(9);  // floats exactly: the replay must see the very positions the game saw
-    o << e.frame << " " << kKindNames[static_cast<int>(e.kind)];
+    o << e.frame << " " << kKindNames[static_cast<int>(e.kind)] << (e.kind != Event::Kind::key && e.finger == 1 ? "2" : "");
     if (e.kind == Event::Kind::key)
         o << " " << KeyName(e.key);
     else
@@ -183,6 +183,11 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
             e.kind = Event::Kind::key;
             e.key = *k;
         } else {
+            // A second finger's events end in 2: "down2", "move2", "up2".
+            if (kind.size() > 1 && kind.back() == '2') {
+                e.finger = 1;
+                kind.pop_back();
+            }
             if (kind == "down") e.kind = Event::Kind::down;
             else if (kind == "move") e.kind = Event::Kind::move;
             else if (kind == "up") e.kind = Event::Kind::up;

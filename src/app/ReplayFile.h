@@ -24,6 +24,7 @@ public:
         int frame = 0;  // 0 = the battle scene's first frame
         Kind kind = Kind::down;
         Vec2 pos{};     // window pixels, top-left origin (pointer events)
+        int finger = 0; // pointer events: 0 the primary pointer, 1 a second finger
         Key key = Key::Unknown;
     };
     struct WeaponEntry {

@@ -257,8 +257,7 @@ void MainCode_Gameplay::HandleKeys() {
 bool MainCode_Gameplay::Reachable(const Button* _bu) {
     const UiRect* rect = _bu ? _bu->gameObject->GetComponent<UiRect>() : nullptr;
     if (!rect || !_bu->isActiveAndEnabled()) return false;
-    const Rect r = rect->ScreenRect();
-    return UiInput::Get().SelectableAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f}) == _bu;
+    return UiInput::Get().SelectableAt(rect->ScreenRect().Centre()) == _bu;
 }
 
 void MainCode_Gameplay::ToggleFreeze() {

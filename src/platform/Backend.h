@@ -15,6 +15,9 @@ public:
     virtual ~Backend() = default;
     // Reads the window's events into `frame`; returns false once the player asked to quit.
     virtual bool PollInput(InputFrame& frame) = 0;
+    // True while the frames it reports are input the game already acted on once (a recorded
+    // battle played back): the engine's input filters leave such a frame as it is.
+    virtual bool inputFiltered() const { return false; }
     // Real seconds since the previous frame (headless: exactly 1/60).
     virtual double RealDeltaSeconds() = 0;
     // Shows the frame and waits for the frame-rate cap.

@@ -38,8 +38,12 @@ void DesktopShareSheet::Share(const std::string& filePath, const std::string& su
     const std::string folder = std::filesystem::path(filePath).parent_path().string();
     Log::Debug("SHARE SHEET: " + subject + ": " + text + " [" + filePath + "]");
     Backend* backend = Engine::Get().backend();
-    const bool opened = backend && (backend->OfferFile(filePath) || backend->OpenLink(FolderUrl(folder)));
-    if (notice_) notice_(filePath, text, opened);
+    HandedOver how = HandedOver::Kept;
+    if (backend && backend->OfferFile(filePath))
+        how = HandedOver::Downloaded;
+    else if (backend && backend->OpenLink(FolderUrl(folder)))
+        how = HandedOver::FolderOpened;
+    if (notice_) notice_(filePath, text, how);
 }
 
 }  // namespace lb

@@ -11,8 +11,11 @@ namespace lb {
 
 class DesktopShareSheet : public ShareSheet {
 public:
-    // Told where the file is and with what text, to put a notice on screen; may be empty.
-    using Notice = std::function<void(const std::string& filePath, const std::string& text, bool folderOpened)>;
+    // How the file reached the player.
+    enum class HandedOver { Kept, FolderOpened, Downloaded };
+    // Told where the file is, with what text and how it was handed over, to put a notice on
+    // screen; may be empty.
+    using Notice = std::function<void(const std::string& filePath, const std::string& text, HandedOver how)>;
 
     DesktopShareSheet() = default;
     DesktopShareSheet(const DesktopShareSheet&) = delete;

@@ -462,7 +462,8 @@ void Engine::ProcessSceneLoad() {
 bool Engine::RunFrame() {
     InputFrame in;
     if (backend_ && !backend_->PollInput(in)) quit_ = true;
-    for (size_t i = 0; i < filters_.size(); ++i) filters_[i].filter->FilterInput(in);
+    if (!backend_ || !backend_->inputFiltered())
+        for (size_t i = 0; i < filters_.size(); ++i) filters_[i].filter->FilterInput(in);
     Input::SetFrame(in);
 
     double real = backend_ ? backend_->RealDeltaSeconds() : 1.0 / 60.0;

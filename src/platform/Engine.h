@@ -32,7 +32,8 @@ public:
 
 // Rewrites a frame's input after the backend read it and before any component sees it: the
 // gamepad's focus on screens and its reticle in battle press and hold the pointer this way, so
-// the game only ever sees a pointer and keys. Called once a frame; must not allocate.
+// the game only ever sees a pointer and keys. Called once a frame, except for frames the backend
+// reports as filtered already (a replay); must not allocate.
 class InputFilter {
 public:
     virtual ~InputFilter() = default;

@@ -61,6 +61,7 @@ struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const Rect&) const = default;
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr Vec2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
 constexpr float kPi = 3.14159265358979323846f;

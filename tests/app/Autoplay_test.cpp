@@ -6,11 +6,26 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 
 #include "app/App.h"
 #include "app/ReplayFile.h"
+#include "battle/GamepadAim.h"
+#include "battle/MainCode_Gameplay.h"
+#include "battle/StartLevel.h"
+#include "battle/Zombie.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/UiRect.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
+#include "screens/Pause.h"
 
 namespace lb::test {
 namespace {
@@ -82,6 +97,184 @@ TEST_F(AutoplayTest, ARecordedBattlePlaysBackToTheSameSummary) {
     ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
 
     // Another player's record (a fresh data folder): the file carries the loadout.
+    AppOptions r = Options("replay");
+    r.replay = o.record;
+    std::string replayed;
+    EXPECT_EQ(Run(r, replayed), 0);
+    EXPECT_EQ(replayed, played);
+}
+
+// A player with a controller: aims at the start target, then at the zombie nearest the line,
+// fires with the trigger; once the target is down it reloads, throws a grenade, pauses with Start
+// and goes back to the battle with B, then pauses with Escape on the keyboard and backs out with
+// Escape held a moment.
+class PadPlayer : public HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    int pauses = 0;           // times the pause popup stopped the battle
+    bool threw = false;       // a grenade was spent
+    bool controller = false;  // SDL made the virtual controller
+
+    bool PollInput(InputFrame& frame) override {
+        if (!controllerAttached()) controller = AttachController();
+        if (GamepadAim::Instance && MainCode_Gameplay::Instance) Play(*GamepadAim::Instance, *MainCode_Gameplay::Instance);
+        return HeadlessBackend::PollInput(frame);
+    }
+
+private:
+    static std::optional<Vec2> Target() {
+        if (StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy())
+            return StartLevel::Instance->transform()->position().xy();
+        std::optional<Vec2> best;
+        for (const auto& o : Engine::Get().objects()) {
+            const Vec2 p = o->transform.position().xy();
+            if (o->GetComponent<Zombie>() && o->activeInHierarchy() && p.x < 9.5f && (!best || p.x < best->x)) best = p;
+        }
+        return best;
+    }
+    void Play(const GamepadAim& aim, const MainCode_Gameplay& gp) {
+        const bool playing = gp.eGameStatus == MainCode_Gameplay::GAME_STATUS::playing;
+        const bool paused = gp.eGameStatus == MainCode_Gameplay::GAME_STATUS::pause;
+        if (paused && !wasPaused) ++pauses;
+        wasPaused = paused;
+        const SupportData* grenade = TheWeaponManager::Instance->GetSupport(SUPPORT::grenade);
+        if (grenades < 0) grenades = grenade->DATA()->iCurrentValue;
+        threw = threw || grenade->DATA()->iCurrentValue < grenades;
+        if (targetDown < 0 && !(StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy()))
+            targetDown = frame;
+        t = targetDown < 0 ? -1 : frame - targetDown;
+        ++frame;
+        // The tutorial's steps, in their order: reload, then the supports.
+        SetPadButton(GamepadAim::kReload, t >= 120 && t < 123);
+        const bool aiming = t >= 180 && t < 210;
+        SetPadButton(PadButton::X, aiming);
+        SetPadButton(PadButton::Start, t >= 280 && t < 283);
+        SetPadButton(PadButton::B, t >= 320 && t < 323);
+        if (t == 380) PressKey(Key::Escape);
+        HoldKey(Key::Escape, t >= 420 && t < 430);
+        Vec2 push{};
+        bool fire = false;
+        if (const std::optional<Vec2> target = Target(); target && playing) {
+            const Vec2 d = *target - aim.reticle();
+            push = Vec2{d.x, -d.y} * 0.8f;
+            if (push.Length() > 1) push = push.Normalized();
+            fire = !aiming && d.Length() < 1.2f;
+        }
+        SetPadStick(false, push);
+        SetPadButton(PadButton::RightTrigger, fire);
+    }
+    int frame = 0;
+    int targetDown = -1;  // the frame the start target went down
+    int t = -1;           // frames since
+    int grenades = -1;
+    bool wasPaused = false;
+};
+
+TEST_F(AutoplayTest, ABattlePlayedWithTheControllerReplaysToTheSameSummary) {
+    AppOptions o = Options("pad");
+    o.level = 1;
+    o.seed = 11;
+    o.record = (dir / "pad.txt").string();
+    auto player = std::make_unique<PadPlayer>(o.windowWidth, o.windowHeight);
+    PadPlayer* pad = player.get();
+    std::string out;
+    {
+        App app(o);
+        app.UseBackend(std::move(player));
+        ::testing::internal::CaptureStdout();
+        ASSERT_EQ(app.Run(), 0);
+        out = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(pad->controller) << "SDL made no virtual controller";
+        EXPECT_TRUE(pad->threw);
+        EXPECT_EQ(pad->pauses, 2);
+    }
+    std::ifstream log(dir / "pad" / "last-barricade.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("battle decided: (result=[^\n]*)"))) << text;
+    const std::string played = m[1].str() + "\n";
+    ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
+    EXPECT_TRUE(played.starts_with("result=victory")) << played;
+
+    AppOptions r = Options("replay");
+    r.replay = o.record;
+    std::string replayed;
+    EXPECT_EQ(Run(r, replayed), 0);
+    EXPECT_EQ(replayed, played);
+}
+
+// A player on a phone: one finger held on the start target, then on the zombie nearest the
+// line; meanwhile a second finger taps pause and, a while later, the popup's back button.
+class TwoFingerPlayer : public HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    int pauses = 0;
+
+    bool PollInput(InputFrame& frame) override {
+        if (MainCode_Gameplay::Instance && Camera::main()) Play(*MainCode_Gameplay::Instance);
+        return HeadlessBackend::PollInput(frame);
+    }
+
+private:
+    static Vec2 CenterOf(const Button* b) {
+        const Rect r = b->gameObject->GetComponent<UiRect>()->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    static const Pause* OpenPause() {
+        for (const auto& o : Engine::Get().objects())
+            if (const Pause* p = o->GetComponent<Pause>(); p && o->activeInHierarchy()) return p;
+        return nullptr;
+    }
+    void Play(const MainCode_Gameplay& gp) {
+        const bool paused = gp.eGameStatus == MainCode_Gameplay::GAME_STATUS::pause;
+        if (paused && !wasPaused) ++pauses;
+        wasPaused = paused;
+        ++frame;
+        std::optional<Vec2> target;
+        if (StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy()) {
+            target = StartLevel::Instance->transform()->position().xy();
+        } else {
+            for (const auto& o : Engine::Get().objects()) {
+                const Vec2 p = o->transform.position().xy();
+                if (o->GetComponent<Zombie>() && o->activeInHierarchy() && p.x < 9.5f && (!target || p.x < target->x))
+                    target = p;
+            }
+        }
+        if (target) PressPointer(Camera::main()->WorldToScreenPoint(*target));
+        if (frame == 400 && gp.buPause) PressSecond(CenterOf(gp.buPause));
+        if (frame == 520)
+            if (const Pause* p = OpenPause(); p && p->buBack) PressSecond(CenterOf(p->buBack));
+        if (frame == 403 || frame == 523) ReleaseSecond();
+    }
+    int frame = 0;
+    bool wasPaused = false;
+};
+
+TEST_F(AutoplayTest, ASecondFingersTapsAreRecordedAndReplayed) {
+    AppOptions o = Options("touch");
+    o.level = 1;
+    o.seed = 4;
+    o.record = (dir / "touch.txt").string();
+    auto player = std::make_unique<TwoFingerPlayer>(o.windowWidth, o.windowHeight);
+    TwoFingerPlayer* touch = player.get();
+    {
+        App app(o);
+        app.UseBackend(std::move(player));
+        ::testing::internal::CaptureStdout();
+        ASSERT_EQ(app.Run(), 0);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(touch->pauses, 1) << "the second finger paused the battle once";
+    }
+    std::ifstream file(dir / "touch.txt");
+    const std::string recorded((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recorded.find(" down2 "), std::string::npos) << recorded.substr(0, 2000);
+    EXPECT_NE(recorded.find(" up2 "), std::string::npos);
+    std::ifstream log(dir / "touch" / "last-barricade.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("battle decided: (result=[^\n]*)"))) << text;
+    const std::string played = m[1].str() + "\n";
+
     AppOptions r = Options("replay");
     r.replay = o.record;
     std::string replayed;
@@ -164,6 +357,10 @@ TEST(ReplayFileText, WrittenLinesReadBackTheSame) {
     e.frame = 12;
     e.pos = {123.456789f, 7.25f};
     text += ReplayFile::EventLine(e);
+    e.finger = 1;  // a second finger
+    e.kind = ReplayFile::Event::Kind::up;
+    text += ReplayFile::EventLine(e);
+    e.finger = 0;
     e.kind = ReplayFile::Event::Kind::key;
     e.key = Key::Num3;
     text += ReplayFile::EventLine(e) + "end 30\n";
@@ -176,9 +373,12 @@ TEST(ReplayFileText, WrittenLinesReadBackTheSame) {
     ASSERT_EQ(back->weapons.size(), 1u);
     EXPECT_EQ(back->weapons[0].eLevel, ITEM_LEVEL::level_3);
     EXPECT_EQ(back->weapons[0].iAmmo, 120);
-    ASSERT_EQ(back->events.size(), 2u);
+    ASSERT_EQ(back->events.size(), 3u);
     EXPECT_EQ(back->events[0].pos.x, 123.456789f);  // exact, not rounded
-    EXPECT_EQ(back->events[1].key, Key::Num3);
+    EXPECT_EQ(back->events[0].finger, 0);
+    EXPECT_EQ(back->events[1].finger, 1);
+    EXPECT_EQ(back->events[1].kind, ReplayFile::Event::Kind::up);
+    EXPECT_EQ(back->events[2].key, Key::Num3);
     EXPECT_EQ(back->endFrame, 30);
 }
 

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/App.h"
@@ -21,9 +20,6 @@ namespace fs = std::filesystem;
 class WindowSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A real window, drawn by the offscreen driver, and no sound device.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         dir = fs::temp_directory_path() / ("lb_window_test_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -273,6 +273,59 @@ TEST_F(SdlRenderTest, ARenderScaleDrawsFewerPixelsStretchedOverTheWindow) {
     EXPECT_TRUE(dev->TakePictureLost()) << "a new scale draws the next frame in full";
 }
 
+// The software renderer works a triangle's texture coordinates out in 32-bit integers: a quad
+// the size of the screen, turned or cut, from far into a large atlas (a popup's light rays)
+// read outside the texture and crashed before the device split it into smaller triangles.
+TEST(SdlRenderLargeQuadTest, AScreenSizedQuadFromFarIntoALargeTextureDrawsItsOwnPixels) {
+    SdlBackend::Options o;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    auto backend = OpenOffscreenSdl(o, error);
+    ASSERT_NE(backend, nullptr) << error;
+    auto* dev = static_cast<SdlRenderDevice*>(backend->renderDevice());
+    constexpr int kSide = 2048;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 4, 0);
+    for (int y = kSide / 2; y < kSide; ++y)  // the bottom right quarter is yellow, the rest clear
+        for (int x = kSide / 2; x < kSide; ++x) {
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * kSide + x) * 4];
+            p[0] = 255, p[1] = 255, p[3] = 255;
+        }
+    const TextureId tex = dev->CreateTexture(kSide, kSide, pixels.data());
+    ASSERT_NE(tex, 0u);
+    struct Case {
+        const char* what;
+        float turn;  // radians
+        bool cut;
+    };
+    for (const Case& c : {Case{"turned", 0.3f, false}, Case{"turned, corners cut", 0.3f, true}, Case{"upright, corners cut", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        dev->BeginFrame();
+        dev->Clear({0, 0, 1280, 720}, Color{0, 0, 0, 1});
+        QuadDraw q;
+        q.texture = tex;
+        q.source = {kSide / 2.f, kSide / 2.f, kSide / 2.f, kSide / 2.f};
+        const Vec2 centre{640, 360}, half{1000, 560};
+        const float cs = std::cos(c.turn), sn = std::sin(c.turn);
+        const Vec2 offs[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        for (size_t i = 0; i < 4; ++i)
+            q.corners[i] = Vec2{centre.x + offs[i].x * cs - offs[i].y * sn, centre.y + offs[i].x * sn + offs[i].y * cs};
+        if (c.cut) q.cut = {40, 40, 40, 40};
+        dev->DrawQuad(q);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
+        dev->EndFrame();
+        int yellow = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                yellow += p[0] > 250 && p[1] > 250 && p[2] < 5;
+            }
+        EXPECT_EQ(yellow, w * h) << "the quad covers the screen with its yellow, no seam, no hole";
+    }
+}
+
 TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
     struct Case {
         int lines;

@@ -1,21 +1,16 @@
 // The real battle scene entered from the armory's start button: its pause popup and resume, a
 // won battle recording its star and gems back in level selection, a lost one replayed.
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "BattleLoopFixture.h"
 #include "battle/ButtonChooseWeapon.h"
-#include "battle/GamepadAim.h"
-#include "battle/StartLevel.h"
-#include "battle/Zombie.h"
 #include "battle/MainCode_Gameplay.h"
 #include "battle/TheSupportManager.h"
 #include "framework/MusicManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Input.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "progress/GunData.h"
 #include "progress/SupportData.h"
@@ -150,96 +145,6 @@ TEST_F(BattleLoopTest, MusicPlaysOnEveryScreenOfTheLoopAndTheBattleStartsATrack)
             EXPECT_FALSE(audio.Of(RecordingAudioDevice::Entry::Kind::MusicStart).empty());
         }
     }
-}
-
-
-// ---- the battle with a controller alone ------------------------------------------------------------
-
-class GamepadBattleTest : public BattleLoopTest {
-protected:
-    // What the controller should aim at: the start target, then the zombie nearest the line.
-    static std::optional<Vec2> Target() {
-        if (StartLevel::Instance && StartLevel::Instance->gameObject->activeInHierarchy())
-            return StartLevel::Instance->transform()->position().xy();
-        std::optional<Vec2> best;
-        for (const auto& o : Engine::Get().objects()) {
-            const Zombie* z = o->GetComponent<Zombie>();
-            if (!z || !o->activeInHierarchy()) continue;
-            const Vec2 p = o->transform.position().xy();
-            if (p.x < 9.5f && (!best || p.x < best->x)) best = p;
-        }
-        return best;
-    }
-    // One frame of a player's thumbs: the stick pushed towards the target, the trigger held once
-    // the reticle is on it.
-    void Steer() {
-        const std::optional<Vec2> target = Target();
-        const Vec2 at = GamepadAim::Instance->reticle();
-        Vec2 push{};
-        bool fire = false;
-        if (target) {
-            const Vec2 d = *target - at;
-            push = Vec2{d.x, -d.y} * 0.8f;
-            if (push.Length() > 1) push = push.Normalized();
-            fire = d.Length() < 1.2f;
-        }
-        backend.SetPadStick(false, push);
-        backend.SetPadButton(PadButton::RightTrigger, fire);
-        Frames(1);
-    }
-};
-
-TEST_F(GamepadBattleTest, ABattleIsFoughtAndWonWithTheControllerAlone) {
-    MainCode_Gameplay* gp = EnterBattle();
-    ASSERT_NE(gp, nullptr);
-    ASSERT_TRUE(backend.AttachController());
-    for (int i = 0; i < 60 * 150 && !Showing(POP_UP::victory) && !Showing(POP_UP::gameover); ++i) Steer();
-    backend.SetPadButton(PadButton::RightTrigger, false);
-    EXPECT_TRUE(Showing(POP_UP::victory));
-    EXPECT_TRUE(gp->bWon);
-    backend.DetachController();
-}
-
-TEST_F(GamepadBattleTest, TheReticleShowsOnlyWhileTheControllerIsInUse) {
-    MainCode_Gameplay* gp = EnterBattle();
-    ASSERT_NE(gp, nullptr);
-    ASSERT_TRUE(backend.AttachController());
-    Frames(2);
-    GamepadAim* aim = GamepadAim::Instance;
-    ASSERT_NE(aim, nullptr);
-    EXPECT_FALSE(aim->inUse());  // plugged in, not touched yet
-    backend.SetPadStick(true, {1, 0});  // the right stick aims too
-    Frames(10);
-    backend.SetPadStick(true, {});
-    Frames(1);
-    EXPECT_TRUE(aim->inUse());
-    EXPECT_GT(aim->reticle().x, GamepadAim::kStart.x);
-    EXPECT_LT(aim->sprReticle->transform()->position().x, 50.f);  // on the field
-    Tap(Vec2{900, 400});  // a finger takes over
-    EXPECT_FALSE(aim->inUse());
-    EXPECT_GT(aim->sprReticle->transform()->position().x, 50.f);  // parked
-    backend.DetachController();
-}
-
-TEST_F(GamepadBattleTest, PullingTheControllerOutPausesTheBattleAndStartResumesIt) {
-    MainCode_Gameplay* gp = EnterBattle();
-    ASSERT_NE(gp, nullptr);
-    ASSERT_TRUE(backend.AttachController());
-    Frames(2);
-    backend.DetachController();
-    Frames(2);
-    EXPECT_TRUE(Showing(POP_UP::pause));
-    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::pause);
-    EXPECT_EQ(Time::timeScale(), 0.0f);
-
-    // Plugged back in: Start backs out of the pause through its RESUME button.
-    ASSERT_TRUE(backend.AttachController());
-    Frames(1);
-    PadPress(PadButton::Start);
-    Seconds(0.5f);
-    EXPECT_FALSE(Showing(POP_UP::pause));
-    EXPECT_EQ(gp->eGameStatus, MainCode_Gameplay::GAME_STATUS::playing);
-    backend.DetachController();
 }
 
 }  // namespace

@@ -443,8 +443,24 @@ TEST_F(DesktopTest, ShareSheetOpensTheFoldersUrlAndShowsTheNotice) {
     EXPECT_EQ(backend.linksOpened[0].rfind("file://", 0), 0u);
     EXPECT_NE(backend.linksOpened[0].find("cache%20dir"), std::string::npos);
     EXPECT_TRUE(Exists(ShareNotice::kObjectName));
+    EXPECT_EQ(TextAt(ShareNotice::kObjectName, "Note/Title"), "SCREENSHOT SAVED - FOLDER OPENED");
     Frames(320);
     EXPECT_FALSE(Exists(ShareNotice::kObjectName));
+}
+
+// In a browser the picture is downloaded: no folder to open, and the notice says where it went.
+TEST_F(DesktopTest, ShareSheetInABrowserDownloadsThePictureAndSaysSo) {
+    backend.offersFiles = true;
+    DesktopShareSheet sheet;
+    sheet.SetNotice(ShowShareNotice);
+    const fs::path file = root / "screenshot.png";
+    ASSERT_TRUE(Files::WriteAll(file.string(), "png"));
+    sheet.Share(file.string(), "Share Via", "text");
+    EXPECT_TRUE(backend.linksOpened.empty());
+    ASSERT_EQ(backend.filesOffered.size(), 1u);
+    EXPECT_EQ(backend.filesOffered[0], file.string());
+    EXPECT_EQ(TextAt(ShareNotice::kObjectName, "Note/Title"), "SCREENSHOT DOWNLOADED");
+    EXPECT_EQ(TextAt(ShareNotice::kObjectName, "Note/Path"), "screenshot.png");
 }
 
 }  // namespace

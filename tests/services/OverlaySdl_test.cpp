@@ -154,7 +154,8 @@ TEST_F(OverlaySdlTest, StoreDialogAndLeaderboardAreOpaquePanelsOverADimmedWindow
     Engine::Get().Reset();
 
     ShareNotice::Show("/home/player/.local/share/LastBarricade/cache/screenshot.png",
-                      "Can you beat my score!!! https://last-barricade.example.org/store/android", true);
+                      "Can you beat my score!!! https://last-barricade.example.org/store/android",
+                      DesktopShareSheet::HandedOver::FolderOpened);
     HouseAdOverlay::PresentBanner(true, "A");
     Shoot("share_notice_and_banner");
     EXPECT_GT(Variety(), 3);

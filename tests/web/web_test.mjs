@@ -340,7 +340,9 @@ async function main() {
 
     // ---- a battle won by the bot in the browser -------------------------------------------
     const [botBattle, battleShot] = await openScene(browser, base, '?seed=3&level=1&autoplay', 'Gameplay', 300, 'battle', log);
-    check('the battle is drawn', battleShot.filled > 0.95 && battleShot.distinctColours > 200, battleShot.summary);
+    // The road's grey in its own colours (a miscompiled tint once drew the whole field blue).
+    check('the battle is drawn, the road in its grey', battleShot.filled > 0.95 && battleShot.distinctColours > 200 &&
+      battleShot.hasColour([77, 75, 87], 12, 0.1), battleShot.summary);
     const summary = await waitForLine(botBattle, /^result=/, 240000);
     check('the bot wins level 1 in the browser', /^result=victory level=1 /.test(summary || ''), summary || 'no summary line');
     await botBattle.page.close();

@@ -1,5 +1,7 @@
 #include "content/services/ShareNotice.h"
 
+#include <filesystem>
+
 #include "content/services/OverlayWidgets.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -13,7 +15,7 @@
 
 namespace lb {
 
-void ShareNotice::Show(const std::string& filePath, const std::string& text, bool folderOpened) {
+void ShareNotice::Show(const std::string& filePath, const std::string& text, DesktopShareSheet::HandedOver how) {
     if (GameObject* old = GameObject::Find(kObjectName)) GameObject::Destroy(old);
     Engine::BuildScope scope;
     GameObject* root = overlay::CreateRoot(kObjectName);
@@ -26,9 +28,14 @@ void ShareNotice::Show(const std::string& filePath, const std::string& text, boo
     paper->type = Image::Type::Sliced;
     note->gameObject->AddComponent<Button>()->onClick.AddListener([root] { GameObject::Destroy(root); });
     Transform* t = &note->gameObject->transform;
-    overlay::Label(t, "Title", folderOpened ? "SCREENSHOT SAVED - FOLDER OPENED" : "SCREENSHOT SAVED", true, 50,
-                   {0, 55}, {1140, 60}, overlay::kInk);
-    overlay::Label(t, "Path", filePath, false, 24, {0, 10}, {1140, 36}, overlay::kInk);
+    using How = DesktopShareSheet::HandedOver;
+    const char* title = how == How::Downloaded     ? "SCREENSHOT DOWNLOADED"
+                        : how == How::FolderOpened ? "SCREENSHOT SAVED - FOLDER OPENED"
+                                                   : "SCREENSHOT SAVED";
+    overlay::Label(t, "Title", title, true, 50, {0, 55}, {1140, 60}, overlay::kInk);
+    // A download lands in the browser's own folder: only its name means something there.
+    const std::string where = how == How::Downloaded ? std::filesystem::path(filePath).filename().string() : filePath;
+    overlay::Label(t, "Path", where, false, 24, {0, 10}, {1140, 36}, overlay::kInk);
     overlay::Label(t, "Text", "Share it with: \"" + text + "\"", false, 26, {0, -48}, {1140, 70}, Color::Hex(0x5b3a1a));
 }
 
@@ -37,8 +44,8 @@ void ShareNotice::Update(float) {
     if (fLeft <= 0) GameObject::Destroy(gameObject);
 }
 
-void ShowShareNotice(const std::string& filePath, const std::string& text, bool folderOpened) {
-    ShareNotice::Show(filePath, text, folderOpened);
+void ShowShareNotice(const std::string& filePath, const std::string& text, DesktopShareSheet::HandedOver how) {
+    ShareNotice::Show(filePath, text, how);
 }
 
 }  // namespace lb

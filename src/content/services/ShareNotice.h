@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/DesktopShareSheet.h"
 
 namespace lb {
 
@@ -15,13 +16,13 @@ public:
     float fLeft = kSeconds;  // real seconds until it goes
 
     // The notice DesktopShareSheet takes.
-    static void Show(const std::string& filePath, const std::string& text, bool folderOpened);
+    static void Show(const std::string& filePath, const std::string& text, DesktopShareSheet::HandedOver how);
 
 protected:
     // Every frame, in real time: counts down and goes.
     void Update(float dt) override;
 };
 
-void ShowShareNotice(const std::string& filePath, const std::string& text, bool folderOpened);
+void ShowShareNotice(const std::string& filePath, const std::string& text, DesktopShareSheet::HandedOver how);
 
 }  // namespace lb

@@ -84,8 +84,15 @@ void HeadlessBackend::PressKey(Key k) {
     next_.keysHeld[static_cast<size_t>(k)] = true;
 }
 
+void HeadlessBackend::HoldKey(Key k, bool held) {
+    const auto i = static_cast<size_t>(k);
+    if (held && !keysHeld_[i]) next_.keysDown[i] = true;
+    keysHeld_[i] = held;
+}
+
 bool HeadlessBackend::PollInput(InputFrame& frame) {
     frame = next_;
+    for (size_t i = 0; i < keysHeld_.size(); ++i) frame.keysHeld[i] = frame.keysHeld[i] || keysHeld_[i];
     frame.pointerHeld = held_;
     frame.pointerPosition = pos_;
     frame.secondHeld = secondHeld_;

@@ -2,6 +2,7 @@
 // Deterministic backend for tests, bots and benchmarks: no window, no audio device, a fixed 1/60 s
 // step, scripted pointer, keys and game controller, and a record of every link opened. The
 // controller is one of SDL's virtual joysticks, read through the same SdlGamepads as a real one.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     void ReleaseSecond();             // and goes up next frame
     void TapPointer(Vec2 screen);     // goes down and up again within the next frame
     void PressKey(Key k);             // went down next frame
+    void HoldKey(Key k, bool held);   // goes down next frame and stays held until let go
     void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
     void SetFocus(bool f) { focus_ = f; }
     void RequestQuit() { quit_ = true; }
@@ -39,6 +41,8 @@ public:
 
     // ---- what the game did ---------------------------------------------------------------------
     std::vector<std::string> linksOpened;
+    bool offersFiles = false;  // like a browser, which hands a file over as a download
+    std::vector<std::string> filesOffered;
     int framesPresented = 0;
 
     // Devices the render and audio code plug in (recording stand-ins for tests).
@@ -57,6 +61,10 @@ public:
         linksOpened.push_back(url);
         return true;
     }
+    bool OfferFile(const std::string& path) override {
+        if (offersFiles) filesOffered.push_back(path);
+        return offersFiles;
+    }
 
 private:
     int width_, height_;
@@ -65,6 +73,7 @@ private:
     InputFrame next_{};
     bool held_ = false;
     Vec2 pos_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> keysHeld_{};
     bool secondHeld_ = false;
     Vec2 secondPos_{};
     RenderDevice* render_ = nullptr;

@@ -70,6 +70,56 @@ PixelRect InkOf(SDL_Surface* s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// SDL's software renderer (2.26) finds a pixel's texture coordinate from the source x times
+// the triangle's doubled area (in half pixels) in 32-bit integers: a big triangle far into a
+// big texture overflows and reads outside the texture. Halving the longest edge until every
+// triangle is small enough keeps the picture (the mapping is affine) and the reads inside.
+void SplitForSoftwareBlit(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int texW, int texH) {
+    const double limit = static_cast<double>(1u << 30) / (8.0 * (std::max(texW, texH) + 1));
+    auto area = [&](int a, int b, int c) {
+        const SDL_FPoint p = vertices[static_cast<size_t>(a)].position, q = vertices[static_cast<size_t>(b)].position,
+                         r = vertices[static_cast<size_t>(c)].position;
+        return std::abs((static_cast<double>(q.x) - p.x) * (static_cast<double>(r.y) - p.y) -
+                        (static_cast<double>(q.y) - p.y) * (static_cast<double>(r.x) - p.x)) * 0.5;
+    };
+    // One upright rectangle is blitted, never rasterised as triangles: it is safe as it is.
+    if (vertices.size() == 4) {
+        const SDL_FPoint a = vertices[0].position, b = vertices[1].position, c = vertices[2].position, d = vertices[3].position;
+        if ((a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) || (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y)) return;
+    }
+    bool small = true;
+    for (size_t i = 0; i + 2 < indices.size() && small; i += 3) small = area(indices[i], indices[i + 1], indices[i + 2]) <= limit;
+    if (small) return;
+    std::vector<int> todo(indices.begin(), indices.end()), done;
+    while (!todo.empty()) {
+        const int c = todo.back(); todo.pop_back();
+        const int b = todo.back(); todo.pop_back();
+        const int a = todo.back(); todo.pop_back();
+        if (area(a, b, c) <= limit) {
+            done.insert(done.end(), {a, b, c});
+            continue;
+        }
+        // Turn the triangle so that a-b is its longest edge, keeping its winding.
+        int t[3] = {a, b, c};
+        auto len = [&](int i, int j) {
+            const SDL_FPoint p = vertices[static_cast<size_t>(i)].position, q = vertices[static_cast<size_t>(j)].position;
+            return (static_cast<double>(q.x) - p.x) * (q.x - p.x) + (static_cast<double>(q.y) - p.y) * (q.y - p.y);
+        };
+        const double e0 = len(a, b), e1 = len(b, c), e2 = len(c, a);
+        if (e1 >= e0 && e1 >= e2) t[0] = b, t[1] = c, t[2] = a;
+        else if (e2 >= e0 && e2 >= e1) t[0] = c, t[1] = a, t[2] = b;
+        const SDL_Vertex& p = vertices[static_cast<size_t>(t[0])];
+        const SDL_Vertex& q = vertices[static_cast<size_t>(t[1])];
+        SDL_Vertex m = p;
+        m.position = {(p.position.x + q.position.x) * 0.5f, (p.position.y + q.position.y) * 0.5f};
+        m.tex_coord = {(p.tex_coord.x + q.tex_coord.x) * 0.5f, (p.tex_coord.y + q.tex_coord.y) * 0.5f};
+        const int mi = static_cast<int>(vertices.size());
+        vertices.push_back(m);
+        todo.insert(todo.end(), {t[0], mi, t[2], mi, t[1], t[2]});
+    }
+    indices = std::move(done);
+}
+
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -313,6 +363,11 @@ void SdlRenderDevice::UseTexture(TextureId id) {
 void SdlRenderDevice::Flush() {
     if (indices_.empty()) return;
     SDL_Texture* tex = batchTexture_;
+    if (tex && oneQuadPerCall_) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SplitForSoftwareBlit(vertices_, indices_, tw, th);
+    }
     if (tex && batchOpaque_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -345,7 +400,9 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
     const int first = static_cast<int>(vertices_.size());
     const PixelRect area = clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_};
     float fill = 0;
-    const bool cut = tex && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
+    // The cut saves a GPU's fill; in software an upright quad is a blit, exact and cheaper than
+    // the fan of triangles, which the software rasteriser also leaves seams between.
+    const bool cut = !oneQuadPerCall_ && tex && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
     if (!cut) {
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         for (int i = 0; i < 4; ++i) {
