@@ -21,8 +21,9 @@ test: build
 	@ctest --preset release -j $(JOBS)
 
 bench: build
-	@cmake --build --preset release -j $(JOBS) --target lb_bench
+	@cmake --build --preset release -j $(JOBS) --target lb_bench lb_load_bench
 	@./build/release/bench/lb_bench
+	@./build/release/bench/load/lb_load_bench
 
 test-asan: deps
 	@cmake --preset asan $(BUILD_TYPE_FLAGS) >/dev/null
