@@ -12,6 +12,7 @@
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
+#include "platform/TextOutline.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
@@ -380,6 +381,102 @@ TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
     }
     EXPECT_LT(dev->cachedTexts(), 10u);
     EXPECT_NE(dev->Text(req).texture, 0u);
+}
+
+// An outlined text's outline is baked with its image: one texture the text's size plus the
+// outline on each side, kept and dropped with the text, and drawn it gives the picture of the
+// eight copies it stands for.
+TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw) {
+    Resources::SetAssetRoot(BakedAssetDir());
+    auto font = Font::LoadFromAssets("body");
+    ASSERT_NE(font, nullptr);
+    TextRequest req;
+    req.font = font.get();
+    req.pixelSize = 20;
+    req.text = "Wave";
+    req.outlineWidth = 2;
+    req.outlineAlpha = 0.85f;
+    const TextImage img = dev->Text(req);
+    ASSERT_NE(img.texture, 0u);
+    ASSERT_NE(img.outline, 0u);
+    EXPECT_EQ(img.outlinePad, 2);
+    EXPECT_EQ(dev->textureSize(img.outline).w, img.w + 4);
+    EXPECT_EQ(dev->textureSize(img.outline).h, img.h + 4);
+    EXPECT_EQ(dev->Text(req).outline, img.outline) << "from the cache";
+    TextRequest plain = req;
+    plain.outlineWidth = 0;
+    EXPECT_EQ(dev->Text(plain).outline, 0u) << "no outline asked for, none made";
+    EXPECT_EQ(dev->cachedTexts(), 2u);
+
+    // Drawn on grey at a whole pixel: baked, and as the eight copies. The software renderer puts
+    // an image at a fractional place on the whole pixel before it, so the copies are put there;
+    // and it squeezes an image by a pixel whose size comes out a hair short, so the images are
+    // drawn whole, not just their ink (a fraction of their size).
+    TextImage whole = img;
+    whole.ink = whole.outlineInk = {};
+    const Vec2 p{6, 12};
+    const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
+    const std::array<Vec2, 4> at{p, p + Vec2{w, 0}, p + Vec2{w, h}, p + Vec2{0, h}};
+    const Color blue{0, 0, 0.5f, 0.85f};
+    auto picture = [&](auto draw) {
+        dev->BeginFrame();
+        dev->Clear({0, 0, 64, 48}, Color{0.5f, 0.5f, 0.5f, 1});
+        draw();
+        std::vector<uint8_t> rgba;
+        int fw = 0, fh = 0;
+        EXPECT_TRUE(dev->ReadPixels(rgba, fw, fh));
+        dev->EndFrame();
+        return rgba;
+    };
+    const std::vector<uint8_t> baked = picture([&] { DrawOutlinedText(*dev, whole, at, Color::White(), 2, blue, "Wave"); });
+    const std::vector<uint8_t> eight = picture([&] {
+        for (const Vec2 off : OutlineOffsets(2)) {
+            const Vec2 d{std::floor(off.x + 1e-3f), std::floor(off.y + 1e-3f)};
+            DrawTextImage(*dev, whole, {at[0] + d, at[1] + d, at[2] + d, at[3] + d}, blue, "Wave");
+        }
+        DrawTextImage(*dev, whole, at, Color::White(), "Wave");
+    });
+    ASSERT_EQ(baked.size(), eight.size());
+    int worst = 0, outlined = 0;
+    for (size_t i = 0; i < baked.size(); i += 4) {
+        for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(baked[i + k] - eight[i + k]));
+        if (eight[i] < 64 && eight[i + 2] > 64) ++outlined;  // dark blue: outline
+    }
+    EXPECT_GT(outlined, 40) << "the outline shows";
+    EXPECT_LE(worst, 3) << "the same picture to the rounding of the eight blends";
+
+}
+
+TEST_F(SdlRenderTest, AnOutlineGoesWhenItsTextIsDropped) {
+    Resources::SetAssetRoot(BakedAssetDir());
+    auto font = Font::LoadFromAssets("title");
+    ASSERT_NE(font, nullptr);
+    TextRequest req;
+    req.font = font.get();
+    req.pixelSize = 8;
+    req.outlineWidth = 1.5f;
+    req.outlineAlpha = 0.9f;
+    std::string s;
+    std::vector<TextureId> outlines;
+    dev->BeginFrame();
+    for (int i = 0; i < 600; ++i) {  // a score counting up
+        s = std::to_string(i);
+        req.text = s;
+        outlines.push_back(dev->Text(req).outline);
+        ASSERT_NE(outlines.back(), 0u);
+    }
+    dev->EndFrame();
+    for (int f = 0; f < 70; ++f) {  // a second passes with only one text in use
+        dev->BeginFrame();
+        req.text = "7";
+        dev->Text(req);
+        dev->EndFrame();
+    }
+    EXPECT_LT(dev->cachedTexts(), 10u);
+    int left = 0;
+    for (const TextureId id : outlines) left += dev->textureSize(id).w > 0;
+    EXPECT_LE(left, 1) << "only the outline of the text still in use stays";
+    EXPECT_NE(dev->Text(req).outline, 0u);
 }
 
 TEST(PngTest, EncodedImagesDecodeToTheSamePixels) {

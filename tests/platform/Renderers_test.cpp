@@ -92,6 +92,35 @@ TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
     }
 }
 
+// Where the device bakes outlines, a label's outline is one quad of its outline image: the text's
+// place grown by the outline width (in pixels of the image, which are the screen's here).
+TEST_F(RenderersTest, AnOutlinedLabelIsTwoQuadsWhereTheDeviceBakesOutlines) {
+    device.bakeOutlines = true;
+    GameObject* o = GameObject::Create("label");
+    o->transform.localRotation = 90;  // turned: the outline turns with it
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = "25";
+    t->font = &font;
+    t->fontSize = 0.5f;
+    t->color = Color::Hex(0xffe14a);
+    t->outlineWidth = 0.125f;  // 9 px at 72 px per unit
+    Frames(1);
+    std::vector<const RecordingRenderDevice::Call*> mine;
+    for (const auto* q : device.quads())
+        if (q->name == "25") mine.push_back(q);
+    ASSERT_EQ(mine.size(), 2u);
+    const auto& outline = *mine[0];
+    const auto& text = *mine[1];
+    EXPECT_EQ(text.color, Color::Hex(0xffe14a));
+    EXPECT_EQ(outline.color, (Color{t->outlineColor.r, t->outlineColor.g, t->outlineColor.b, 1}));
+    EXPECT_EQ(device.textureSize(outline.texture).w, device.textureSize(text.texture).w + 18);
+    // Each corner 9 px out along both of the text's sides.
+    const Vec2 across = (text.corners[1] - text.corners[0]).Normalized() * 9;
+    const Vec2 down = (text.corners[3] - text.corners[0]).Normalized() * 9;
+    ExpectCorners(outline.corners, {text.corners[0] - across - down, text.corners[1] + across - down,
+                                    text.corners[2] + across + down, text.corners[3] - across + down});
+}
+
 TEST_F(RenderersTest, LineRendererStretchesAlongItsPoints) {
     GameObject* o = GameObject::Create("arc");
     auto* line = o->AddComponent<LineRenderer>();
