@@ -61,9 +61,16 @@ void DrawOutlinedText(RenderDevice& dev, const TextImage& img, const std::array<
         const Vec2 down = (corners[3] - corners[0]) / static_cast<float>(img.h);
         if (img.outline) {
             // Its alpha is the outline's own already; the text's alpha fades it.
-            const int pad = img.outlinePad;
-            const Vec2 a = across * static_cast<float>(pad), d = down * static_cast<float>(pad);
-            const TextImage o{img.outline, img.w + 2 * pad, img.h + 2 * pad, img.outlineInk};
+            const float pad = static_cast<float>(img.outlinePad);
+            Vec2 a = across * pad, d = down * pad;
+            // Upright at about its own size (text is made at its size on screen), the outline keeps
+            // a whole number of pixels from the text: a renderer that puts images on whole pixels
+            // (SDL's software one truncates each position) then puts both on the same grid.
+            if (across.y == 0 && down.x == 0 && std::round(std::fabs(a.x)) == pad && std::round(std::fabs(d.y)) == pad) {
+                a.x = std::copysign(pad, a.x);
+                d.y = std::copysign(pad, d.y);
+            }
+            const TextImage o{img.outline, img.w + 2 * img.outlinePad, img.h + 2 * img.outlinePad, img.outlineInk};
             DrawTextImage(dev, o, {corners[0] - a - d, corners[1] + a - d, corners[2] + a + d, corners[3] - a + d},
                           {outline.r, outline.g, outline.b, c.a}, name);
         } else {
