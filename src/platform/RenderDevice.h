@@ -66,9 +66,11 @@ struct TextImage {
     PixelRect ink{};
     // The baked outline, when the request asked for one and the device bakes them (0 otherwise):
     // white, outlinePad pixels wider than the text image on each side (the text's pixel (x, y) is
-    // its (x + outlinePad, y + outlinePad)), its alpha the outline's; outlineInk as ink.
+    // its (x + outlinePad, y + outlinePad)), its alpha the outline's; outlineInk as ink. It may
+    // share the text's texture (so that the two quads go in one draw call), from row outlineTop.
     TextureId outline = 0;
     int outlinePad = 0;
+    int outlineTop = 0;
     PixelRect outlineInk{};
 };
 
@@ -82,9 +84,10 @@ inline std::array<Vec2, 4> SubQuad(const std::array<Vec2, 4>& c, float u0, float
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
 
-// A text image mapped onto four screen corners: only its ink is drawn, where it lands.
+// A text image mapped onto four screen corners: only its ink is drawn, where it lands. `top`: the
+// texture row the image starts at.
 void DrawTextImage(class RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                   std::string_view name);
+                   std::string_view name, int top = 0);
 
 class RenderDevice {
 public:

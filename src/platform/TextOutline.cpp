@@ -72,7 +72,7 @@ void DrawOutlinedText(RenderDevice& dev, const TextImage& img, const std::array<
             }
             const TextImage o{img.outline, img.w + 2 * img.outlinePad, img.h + 2 * img.outlinePad, img.outlineInk};
             DrawTextImage(dev, o, {corners[0] - a - d, corners[1] + a - d, corners[2] + a + d, corners[3] - a + d},
-                          {outline.r, outline.g, outline.b, c.a}, name);
+                          {outline.r, outline.g, outline.b, c.a}, name, img.outlineTop);
         } else {
             const Color oc{outline.r, outline.g, outline.b, outline.a * c.a};
             for (const Vec2 off : OutlineOffsets(width)) {

@@ -383,8 +383,8 @@ TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
     EXPECT_NE(dev->Text(req).texture, 0u);
 }
 
-// An outlined text's outline is baked with its image: one texture the text's size plus the
-// outline on each side, kept and dropped with the text, and drawn it gives the picture of the
+// An outlined text's outline is baked with its image: the text's size plus the outline on each
+// side, in the text's texture, kept and dropped with the text; drawn, it gives the picture of the
 // eight copies it stands for.
 TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw) {
     Resources::SetAssetRoot(BakedAssetDir());
@@ -400,8 +400,15 @@ TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw)
     ASSERT_NE(img.texture, 0u);
     ASSERT_NE(img.outline, 0u);
     EXPECT_EQ(img.outlinePad, 2);
+    // On a GPU one texture holds both, so that the outline and the text go in one draw call; the
+    // software renderer (these tests) draws a quad a call and gives the outline its own.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SDL_GetRenderer(backend->window()), &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    EXPECT_EQ(img.outline == img.texture, !software);
+    EXPECT_EQ(img.outlineTop > 0, !software);
     EXPECT_EQ(dev->textureSize(img.outline).w, img.w + 4);
-    EXPECT_EQ(dev->textureSize(img.outline).h, img.h + 4);
+    EXPECT_EQ(dev->textureSize(img.outline).h, img.outlineTop + img.h + 4);
     EXPECT_EQ(dev->Text(req).outline, img.outline) << "from the cache";
     TextRequest plain = req;
     plain.outlineWidth = 0;
@@ -437,12 +444,14 @@ TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw)
         DrawTextImage(*dev, whole, at, Color::White(), "Wave");
     });
     ASSERT_EQ(baked.size(), eight.size());
-    int worst = 0, outlined = 0;
+    int worst = 0, outlined = 0, outlinedBaked = 0;
     for (size_t i = 0; i < baked.size(); i += 4) {
         for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(baked[i + k] - eight[i + k]));
-        if (eight[i] < 64 && eight[i + 2] > 64) ++outlined;  // dark blue: outline
+        outlined += eight[i] < 64 && eight[i + 2] > 64;  // dark blue: outline
+        outlinedBaked += baked[i] < 64 && baked[i + 2] > 64;
     }
     EXPECT_GT(outlined, 40) << "the outline shows";
+    EXPECT_NEAR(outlinedBaked, outlined, outlined / 50) << "as thick";
     EXPECT_LE(worst, 3) << "the same picture to the rounding of the eight blends";
 
 }

@@ -490,30 +490,44 @@ TextImage SdlRenderDevice::RenderText(const TextRequest& req, TTF_Font* f) {
     img.w = s->w;
     img.h = s->h;
     img.ink = InkOf(s);
-    img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
     const OutlineKey outline(req);
-    if (img.texture && outline.width > 0) BakeOutlineOf(s, outline.widthPx(), static_cast<float>(outline.alpha) / 255, img);
+    if (outline.width > 0) BakeWithOutline(s, outline.widthPx(), static_cast<float>(outline.alpha) / 255, img);
+    if (!img.texture) img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
     SDL_FreeSurface(s);
     return img;
 }
 
-void SdlRenderDevice::BakeOutlineOf(SDL_Surface* s, float width, float alpha, TextImage& img) {
+void SdlRenderDevice::BakeWithOutline(SDL_Surface* s, float width, float alpha, TextImage& img) {
     // SDL2_ttf's blended text is 32-bit with alpha; anything else is drawn as eight copies.
     if (s->format->BytesPerPixel != 4 || !s->format->Amask) return;
     const int pad = OutlinePad(width);
-    const int ow = s->w + 2 * pad, oh = s->h + 2 * pad;
+    // One texture: the text at the top, two clear rows (nothing bleeds across when filtered), the
+    // outline below, so that the two quads batch. White; the alpha carries each. The software
+    // renderer draws a quad a call anyway, and blits a part of a texture with its size worked out
+    // again from texture coordinates (a pixel short at times): there the outline is a texture of
+    // its own and the text keeps the whole of its own.
+    const bool shared = !oneQuadPerCall_;
+    const int tw = s->w + 2 * pad, top = shared ? s->h + 2 : 0, th = top + s->h + 2 * pad;
     if (SDL_LockSurface(s) != 0) return;
     int alphaByte = s->format->Ashift / 8;  // of a pixel's four bytes in memory
     if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
     const AlphaView mask{static_cast<const uint8_t*>(s->pixels) + alphaByte, s->w, s->h, 4, s->pitch};
-    outlinePixels_.assign(static_cast<size_t>(ow) * oh * 4, 255);  // white; the alpha comes from the bake
+    outlinePixels_.assign(static_cast<size_t>(tw) * th * 4, 255);
+    for (int y = 0; y < top; ++y) {
+        uint8_t* row = outlinePixels_.data() + static_cast<size_t>(y) * tw * 4;
+        for (int x = 0; x < tw; ++x)
+            row[x * 4 + 3] = y < s->h && x < s->w ? mask.data[static_cast<size_t>(y) * mask.stride + static_cast<size_t>(x) * 4] : 0;
+    }
     // The software renderer puts each copy on a whole pixel; a GPU filters it between two.
-    BakeOutline(mask, width, alpha, outlinePixels_.data() + 3, 4,
+    BakeOutline(mask, width, alpha, outlinePixels_.data() + static_cast<size_t>(top) * tw * 4 + 3, 4,
                 oneQuadPerCall_ ? OutlineShift::WholePixels : OutlineShift::Filtered);
     SDL_UnlockSurface(s);
-    img.outline = CreateTexture(ow, oh, outlinePixels_.data());
-    if (img.outline) {
+    const TextureId made = CreateTexture(tw, th, outlinePixels_.data());
+    if (shared) img.texture = made;
+    if (made) {
+        img.outline = made;
         img.outlinePad = pad;
+        img.outlineTop = top;
         img.outlineInk = {img.ink.x, img.ink.y, img.ink.w + 2 * pad, img.ink.h + 2 * pad};
     }
     // A title's outline is large; a battle's numbers reuse the room.
@@ -522,7 +536,7 @@ void SdlRenderDevice::BakeOutlineOf(SDL_Surface* s, float width, float alpha, Te
 
 void SdlRenderDevice::DropText(const TextEntry& e) {
     DestroyTexture(e.image.texture);
-    if (e.image.outline) DestroyTexture(e.image.outline);
+    if (e.image.outline && e.image.outline != e.image.texture) DestroyTexture(e.image.outline);
 }
 
 TextImage SdlRenderDevice::Text(const TextRequest& req) {

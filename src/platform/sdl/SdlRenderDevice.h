@@ -95,8 +95,8 @@ private:
     TTF_Font* FontAt(const Font& font, int px);
     TextureId Adopt(SDL_Texture* t);
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
-    // The outline of the text surface `s` (white, the outline's alpha), beside the text image.
-    void BakeOutlineOf(SDL_Surface* s, float width, float alpha, TextImage& img);
+    // The text surface `s` and its outline baked (white, the outline's alpha) into one texture.
+    void BakeWithOutline(SDL_Surface* s, float width, float alpha, TextImage& img);
     void DropText(const TextEntry& e);   // its images go
     void EvictTexts();
     void Flush();                        // sends the pending batch
