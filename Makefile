@@ -4,7 +4,7 @@ BUILD_TYPE_FLAGS := $(if $(CI),-DLB_WERROR=ON,)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench test-asan fuzz art sound-mix install package web web-test clean
+.PHONY: deps build play test bench test-asan fuzz art balance sound-mix install package web web-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,8 +21,9 @@ test: build
 	@ctest --preset release -j $(JOBS)
 
 bench: build
-	@cmake --build --preset release -j $(JOBS) --target lb_bench
+	@cmake --build --preset release -j $(JOBS) --target lb_bench lb_load_bench
 	@./build/release/bench/lb_bench
+	@./build/release/bench/load/lb_load_bench
 
 test-asan: deps
 	@cmake --preset asan $(BUILD_TYPE_FLAGS) >/dev/null
@@ -35,6 +36,18 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@./build/fuzz/tests/fuzz/save_fuzz -max_total_time=60 build/fuzz/corpus tests/fuzz/corpus
+
+# The campaign played by the reference player on every seed (one process each), then the report:
+# the goals on the terminal, the measured tables in docs/balance.md, the plot in docs/balance.png.
+BALANCE_SEEDS ?= 1 2 3 4 5 6 7 8
+BALANCE_DIR := build/release/balance
+balance: build
+	@cmake --build --preset release -j $(JOBS) --target balance_report
+	@rm -rf $(BALANCE_DIR) && mkdir -p $(BALANCE_DIR)
+	@printf '%s\n' $(BALANCE_SEEDS) | xargs -P $(JOBS) -I{} sh -c \
+		'./build/release/last-barricade balance --quiet --seed {} --out $(BALANCE_DIR)/seed_{}.json; [ $$? -le 2 ]'
+	@./build/release/tools/balance_report/balance_report --content build/release/assets/data \
+		--doc docs/balance.md --plot docs/balance.png --font build/release/assets/fonts/body.ttf $(BALANCE_DIR)/seed_*.json
 
 # The sound mix of a heavy battle, measured through SDL's disk audio driver (about two minutes).
 sound-mix: build

@@ -20,8 +20,12 @@ function(json_type out json)
   set(${out} ${t} PARENT_SCOPE)
 endfunction()
 
+# "<atlas>/<name>" is <atlas>/<name>.svg, or <atlas>/<group>/<name>.svg in one of its page groups.
 function(check_sprite where sprite)
-  if(NOT EXISTS "${ART_DIR}/${sprite}.svg")
+  string(REGEX REPLACE "/.*" "" atlas "${sprite}")
+  string(REGEX REPLACE "^[^/]*/" "" name "${sprite}")
+  file(GLOB in_group "${ART_DIR}/${atlas}/*/${name}.svg")
+  if(NOT EXISTS "${ART_DIR}/${sprite}.svg" AND NOT in_group)
     problem("${where}: sprite '${sprite}' has no ${sprite}.svg under assets/art")
     set(problems "${problems}" PARENT_SCOPE)
   endif()

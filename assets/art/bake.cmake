@@ -1,7 +1,8 @@
-# Every folder under assets/art/ is one atlas: rsvg-convert renders each SVG at its own px size
-# into build/<preset>/art_png/<atlas>/, then atlas_pack packs the folder into
-# ${LB_ASSET_DIR}/atlases/<atlas>.png + .json. Folders are globbed, so a new atlas or sprite
-# needs no edit here; only changed SVGs are rendered again.
+# Every folder under assets/art/ is one atlas, and each of its subfolders a page group: rsvg-convert
+# renders each SVG at its own px size into build/<preset>/art_png/<atlas>/, then atlas_pack packs
+# the folder into ${LB_ASSET_DIR}/atlases/<atlas>.json and its pages (<atlas>.png,
+# <atlas>.<group>.png...). Folders are globbed, so a new atlas, group or sprite needs no edit
+# here; only changed SVGs are rendered again.
 find_program(LB_RSVG_CONVERT rsvg-convert REQUIRED)
 set(LB_ART_SRC ${CMAKE_CURRENT_LIST_DIR})
 set(LB_ART_PNG ${CMAKE_BINARY_DIR}/art_png)
@@ -14,7 +15,7 @@ foreach(dir ${art_entries})
     continue()
   endif()
   get_filename_component(atlas ${dir} NAME)
-  file(GLOB svgs CONFIGURE_DEPENDS ${dir}/*.svg)
+  file(GLOB svgs CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*/*.svg)
   if(NOT svgs)
     continue()
   endif()
@@ -31,13 +32,14 @@ foreach(dir ${art_entries})
       VERBATIM)
     list(APPEND pngs ${png})
   endforeach()
-  # The SVG list is on the command line, so adding or removing a sprite repacks the atlas.
-  add_custom_command(OUTPUT ${LB_ATLAS_DIR}/${atlas}.png ${LB_ATLAS_DIR}/${atlas}.json
-    COMMAND atlas_pack ${atlas} ${LB_ART_PNG}/${atlas} ${LB_ATLAS_DIR} ${svgs}
+  # The SVG list is on the command line, so adding, moving or removing a sprite repacks the atlas.
+  # The pages are written beside the index, which names them.
+  add_custom_command(OUTPUT ${LB_ATLAS_DIR}/${atlas}.json
+    COMMAND atlas_pack ${atlas} ${dir} ${LB_ART_PNG}/${atlas} ${LB_ATLAS_DIR} ${svgs}
     DEPENDS atlas_pack ${pngs} ${svgs}
     COMMENT "Packing atlas ${atlas}"
     VERBATIM)
-  add_custom_target(atlas_${atlas} DEPENDS ${LB_ATLAS_DIR}/${atlas}.png ${LB_ATLAS_DIR}/${atlas}.json)
+  add_custom_target(atlas_${atlas} DEPENDS ${LB_ATLAS_DIR}/${atlas}.json)
   add_dependencies(assets atlas_${atlas})
   list(APPEND LB_ATLASES ${atlas})
 endforeach()
@@ -47,7 +49,8 @@ file(GLOB baked_atlases ${LB_ATLAS_DIR}/*.json)
 foreach(json ${baked_atlases})
   get_filename_component(stem ${json} NAME_WLE)
   if(NOT stem IN_LIST LB_ATLASES)
-    file(REMOVE ${json} ${LB_ATLAS_DIR}/${stem}.png)
+    file(GLOB pages ${LB_ATLAS_DIR}/${stem}.png ${LB_ATLAS_DIR}/${stem}-*.png ${LB_ATLAS_DIR}/${stem}.*.png)
+    file(REMOVE ${json} ${pages})
   endif()
 endforeach()
 

@@ -4,6 +4,26 @@ Every sprite is written as a small standalone SVG. The look: flat cartoon shapes
 outline about 4 px thick, one shadow tone per colour (about 25 % darker) and a small highlight.
 """
 
+import glob
+import os
+
+
+def svg_path(root, atlas, name):
+    """Where sprite atlas/name lives: assets/art/<atlas>/<name>.svg, or in one of the atlas's
+    page-group subfolders (assets/art/<atlas>/<group>/<name>.svg). A new sprite goes to the atlas
+    folder itself."""
+    folder = os.path.join(root, "assets", "art", atlas)
+    found = glob.glob(os.path.join(folder, name + ".svg")) + glob.glob(os.path.join(folder, "*", name + ".svg"))
+    return found[0] if found else os.path.join(folder, name + ".svg")
+
+
+def svg_names(root, atlas):
+    """Every sprite name of an atlas, its page groups included, sorted."""
+    folder = os.path.join(root, "assets", "art", atlas)
+    files = glob.glob(os.path.join(folder, "*.svg")) + glob.glob(os.path.join(folder, "*", "*.svg"))
+    return sorted(os.path.basename(f)[:-4] for f in files)
+
+
 OUT = "#1d1a24"          # outline colour used everywhere
 OW = 4                   # outline width at 1080p
 

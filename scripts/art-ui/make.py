@@ -17,6 +17,7 @@ import icons_items  # noqa: E402
 import icons_upgrades  # noqa: E402
 import title  # noqa: E402
 import ui_logo  # noqa: E402
+from common import svg_path  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -39,7 +40,7 @@ def main():
                 if flt and flt not in key:
                     continue
                 text = fn()
-                p = os.path.join(folder, name + ".svg")
+                p = svg_path(ROOT, atlas, name)  # a sprite stays in its page group
                 old = open(p).read() if os.path.exists(p) else None
                 if old != text:
                     with open(p, "w") as f:

@@ -9,6 +9,9 @@ import re
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import svg_path  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
@@ -25,7 +28,8 @@ class Screen:
             return struct.unpack(">II", f.read(24)[16:24])
 
     def border(self, name):
-        src = open(os.path.join(ROOT, "assets", "art", name + ".svg")).read(600)
+        atlas, sprite = name.split("/", 1)
+        src = open(svg_path(ROOT, atlas, sprite)).read(600)
         m = re.search(r'data-border="([0-9 ]+)"', src)
         return [int(v) for v in m.group(1).split()] if m else None
 

@@ -174,6 +174,7 @@ for n in range(1, 8):
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons_upgrades  # noqa: E402
+from common import svg_names, svg_path  # noqa: E402
 
 MODS = {"time": "clock: effect time", "range": "rings: range", "damage": "burst: damage", "defense": "shield: defense points",
         "speed": "snail: zombie speed", "claw": "claws: zombie damage"}
@@ -184,7 +185,9 @@ for m, (subj, mod, n, up) in icons_upgrades.UPGRADES.items():
 
 HEAD = """# UI, icon and title sprites
 
-Three atlases, baked from the SVGs in `assets/art/ui/`, `assets/art/icons/` and `assets/art/title/`.
+Three atlases, baked from the SVGs in `assets/art/ui/`, `assets/art/icons/` and `assets/art/title/`
+(their subfolders are page groups: `ui/hud`, `ui/screens`, `icons/locked`, `icons/upgrades`,
+`title/widgets`, `title/ad_poster`, `title/ad_video`; `make.py` keeps a sprite where it lies).
 Sizes are pixels at the 1920x1080 reference; UI sprites are drawn 1:1. Borders are the nine-slice
 `data-border` (left bottom right top); a dash means the sprite does not stretch. Every pivot is the
 centre unless noted.
@@ -210,11 +213,10 @@ def main():
     out = [HEAD]
     missing = []
     for atlas in ("ui", "icons", "title"):
-        folder = os.path.join(ROOT, "assets", "art", atlas)
-        names = sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".svg"))
+        names = svg_names(ROOT, atlas)
         out.append("\n## %s (%d sprites)\n\n| sprite | size | borders | what |\n|---|---|---|---|\n" % (atlas, len(names)))
         for n in names:
-            src = open(os.path.join(folder, n + ".svg")).read(700)
+            src = open(svg_path(ROOT, atlas, n)).read(700)
             w = re.search(r'width="(\d+)"', src).group(1)
             h = re.search(r'height="(\d+)"', src).group(1)
             bm = re.search(r'data-border="([0-9 ]+)"', src)

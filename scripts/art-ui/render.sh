@@ -6,7 +6,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-/tmp/lbart/png}"
 for atlas in ui icons title; do
   mkdir -p "$out/$atlas"
-  for f in "$root/assets/art/$atlas"/*.svg; do
+  for f in "$root/assets/art/$atlas"/*.svg "$root/assets/art/$atlas"/*/*.svg; do
+    [[ -f "$f" ]] || continue
     n="$(basename "$f" .svg)"
     if [[ ! -f "$out/$atlas/$n.png" || "$f" -nt "$out/$atlas/$n.png" ]]; then
       rsvg-convert "$f" -o "$out/$atlas/$n.png" &

@@ -26,6 +26,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/ImageReader.h"
 #include "platform/Log.h"
 #include "platform/PlatformSystems.h"
 #include "platform/Random.h"
@@ -40,6 +41,7 @@
 #include "platform/headless/ScriptedServices.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlImageReader.h"
 #include "progress/ContentLoader.h"
 #include "progress/ContentNames.h"
 
@@ -242,35 +244,45 @@ int App::Run() {
         Fail("unknown scene '" + opt_.scene + "'");
         return 2;
     }
-    if (const int rc = StartBackend()) return rc;
-    Backend* engineBackend = backend_.get();
-    if (battle()) {
-        driver_ = std::make_unique<BattleDriver>(backend_.get(),
-                                                 opt_.headless || !opt_.record.empty() || replay_ || opt_.bench);
-        if (opt_.autoplay) driver_->UseBot();
-        if (replay_) driver_->UseReplay(*replay_);
-        if (opt_.bench) {
-            stress_ = std::make_unique<StressBattle>();
-            driver_->UseStress(stress_.get());
-            bench_ = std::make_unique<BenchRun>(!opt_.headless);
-            Time::SetTargetFrameRate(1000);  // as fast as the frames go
-        }
-        // Before the battle: a recording that cannot be written stops the run.
-        if (!opt_.record.empty() && !driver_->OpenRecording(opt_.record)) {
-            Fail("cannot write the recording " + opt_.record);
-            return 1;
-        }
-        engineBackend = driver_.get();
+    // The first scene is built before the window opens, so that its pictures are read while it
+    // does; its objects wake once the backend is in place.
+    if (!opt_.headless) {
+        images_ = std::make_unique<SdlImageReader>();
+        ImageReader::Install(images_.get());
     }
-    Engine::Get().SetBackend(engineBackend);
     PlatformSystems::Install();
     RenderSystem::Get();
-    switch (ChosenServices(opt_.headless)) {
-        case ServiceChoice::Desktop: InstallDesktopServices(); break;
-        case ServiceChoice::Scripted: ScriptedServices::Install(); break;
-        case ServiceChoice::None: break;
+    {
+        Engine::BuildScope wakeWithTheWindow;
+        Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
+        if (const int rc = StartBackend()) return rc;
+        Backend* engineBackend = backend_.get();
+        if (battle()) {
+            driver_ = std::make_unique<BattleDriver>(backend_.get(),
+                                                     opt_.headless || !opt_.record.empty() || replay_ || opt_.bench);
+            if (opt_.autoplay) driver_->UseBot();
+            if (replay_) driver_->UseReplay(*replay_);
+            if (opt_.bench) {
+                stress_ = std::make_unique<StressBattle>();
+                driver_->UseStress(stress_.get());
+                bench_ = std::make_unique<BenchRun>(!opt_.headless);
+                Time::SetTargetFrameRate(1000);  // as fast as the frames go
+            }
+            // Before the battle: a recording that cannot be written stops the run.
+            if (!opt_.record.empty() && !driver_->OpenRecording(opt_.record)) {
+                Fail("cannot write the recording " + opt_.record);
+                return 1;
+            }
+            engineBackend = driver_.get();
+        }
+        if (hooks_.wrapBackend) engineBackend = hooks_.wrapBackend(*engineBackend);
+        Engine::Get().SetBackend(engineBackend);
+        switch (ChosenServices(opt_.headless)) {
+            case ServiceChoice::Desktop: InstallDesktopServices(); break;
+            case ServiceChoice::Scripted: ScriptedServices::Install(); break;
+            case ServiceChoice::None: break;
+        }
     }
-    Engine::Get().LoadSceneImmediately(battle() ? kStartScene : FirstScene());
     return Loop();
 }
 
@@ -365,6 +377,7 @@ bool App::Step() {
     if (bench_) bench_->BeforeFrame();
     if (!Engine::Get().RunFrame()) return false;
     ++s.frame;
+    if (hooks_.afterFrame && !hooks_.afterFrame(s.frame)) return false;
     if (bench_ && driver_->battleRunning() && !bench_->AfterFrame(driver_->battleFrame())) {
         std::printf("%s\n", bench_->Line().c_str());
         return false;
@@ -422,8 +435,12 @@ int App::Finish() {
 }
 
 void App::ShutDown() {
-    // Objects first (their textures and sounds), then the devices, then the window.
+    // Objects first (their textures and sounds), then the reader, the devices, then the window.
     Engine::Get().Reset();
+    if (images_) {
+        ImageReader::Install(nullptr);
+        images_.reset();
+    }
     RemovePlatformServices();
     ScriptedServices::Remove();
     Engine::Get().SetBackend(nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 // The game's start-up and frame loop: storage (data folder, settings, log), the random seed, the
-// asset folder, the backend (SDL window, off-screen SDL for --screenshot, or headless), the
-// scenes and the first scene, then frames until the player quits or --frames runs out.
+// asset folder, the scenes, the first scene's build while the backend (SDL window, off-screen SDL
+// for --screenshot, or headless) opens, then frames until the player quits or --frames runs out.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class BattleDriver;
 class BenchRun;
 class ReplayFile;
 class StressBattle;
+class SdlImageReader;
 
 class App {
 public:
@@ -35,6 +37,15 @@ public:
     static constexpr const char* kStartScene = "Start";
     // Registers every scene the game knows (builders come with the features).
     static void RegisterScenes();
+
+    // For benchmarks and tools that drive the real game: a backend that stands between the
+    // engine and the real one (scripted input, its own clock), and a call after every frame,
+    // before the game acts on that frame's end, that answers false to end the run.
+    struct Hooks {
+        std::function<Backend*(Backend& real)> wrapBackend;
+        std::function<bool(int frame)> afterFrame;
+    };
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // Runs the whole game and answers the process exit status.
     int Run();
@@ -79,6 +90,7 @@ private:
     std::unique_ptr<BenchRun> bench_;
     uint64_t seed_ = 0;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SdlImageReader> images_;  // reads atlas pages ahead (not headless)
     bool screenshotWritten_ = false;
     bool rememberWindow_ = false;  // a real window: its size, place and fullscreen go to the settings
     int status_ = 0;           // Finish's answer
@@ -92,6 +104,7 @@ private:
         bool unfinishedPrinted = false;
         bool failed = false;          // the battle never ended
     } loop_;
+    Hooks hooks_;
 };
 
 }  // namespace lb

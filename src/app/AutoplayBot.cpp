@@ -10,6 +10,8 @@
 #include "battle/TheSupportManager.h"
 #include "battle/TheZombieManager.h"
 #include "battle/Zombie.h"
+#include "battle/ZombieHealth.h"
+#include "core/TheEventManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -45,7 +47,30 @@ std::vector<Zombie*>& Scratch() {
     return list;
 }
 
+std::vector<LandedDamage::Target>& Field() {
+    static std::vector<LandedDamage::Target> list;
+    return list;
+}
+
 }  // namespace
+
+AutoplayBot::AutoplayBot() {
+    TheEventManager::OnZombieBorn.Add(this, &AutoplayBot::HandleZombieBorn);
+    TheEventManager::OnZombieDie.Add(this, &AutoplayBot::HandleZombieDie);
+}
+
+AutoplayBot::~AutoplayBot() {
+    TheEventManager::OnZombieBorn.Remove(this, &AutoplayBot::HandleZombieBorn);
+    TheEventManager::OnZombieDie.Remove(this, &AutoplayBot::HandleZombieDie);
+}
+
+void AutoplayBot::HandleZombieBorn(Zombie* z) {
+    if (z && z->DATA && z->DATA->bIsBoss) boss_ = z;
+}
+
+void AutoplayBot::HandleZombieDie(Zombie* z) {
+    if (z == boss_) boss_ = nullptr;
+}
 
 bool AutoplayBot::ScreenOfButton(const Button* _button, Vec2& _screen) {
     if (!_button || !_button->gameObject->activeInHierarchy()) return false;
@@ -65,11 +90,36 @@ bool AutoplayBot::Aim(Camera& /*_cam*/, Vec2& world) {
     std::vector<Zombie*>& live = Scratch();
     LiveZombies(live);
     Zombie* nearest = nullptr;
-    for (Zombie* z : live)
+    Zombie* flyer = nullptr;
+    for (Zombie* z : live) {
         if (!nearest || z->CenterPos().x < nearest->CenterPos().x) nearest = z;
-    if (!nearest) return false;
-    world = nearest->CenterPos();
+        if (z->DATA && z->DATA->bIsFlying && (!flyer || z->CenterPos().x < flyer->CenterPos().x)) flyer = z;
+    }
+    Zombie* boss = boss_ && boss_->CenterPos().x < kOnScreenX ? boss_ : nullptr;
+    // A zombie about to reach the line first; then what hurts the line from afar: the boss,
+    // then the flyers; then the zombie nearest the line.
+    Zombie* target = nearest && nearest->CenterPos().x < kDangerX ? nearest : boss ? boss : flyer ? flyer : nearest;
+    if (!target) return false;
+    world = Lead(target);
     return true;
+}
+
+Vec2 AutoplayBot::Lead(const Zombie* z) {
+    Vec2 at = z->CenterPos();
+    const bool walking = z->DATA && !z->DATA->bIsFlying && !z->DATA->bIsBoss && z->eStatus == ZOMBIE_STATUS::moving &&
+                         !z->bMoveBack && z->fSpeedMove > 0;
+    const Soldier* soldier = Soldier::Instance;
+    const HandOfWeapon* hand = soldier ? soldier->WEAPON_MANAGER.CURRENT_WEAPON : nullptr;
+    const GunData* gun = soldier ? soldier->WEAPON_MANAGER.CURRENT_GUN_DATA : nullptr;
+    if (!walking || !hand || !gun) return at;
+    const float speed = LandedDamage::ShotSpeed(gun->ORIGINAL_DATA.eWeapon);
+    if (speed <= 0) return at;
+    // Where the zombie will be when the shot gets there: it walks straight at its target.
+    const Vec2 to = Vec2{z->vTargetPos.x, z->vTargetPos.y} - at;
+    const float len = to.Length();
+    if (len < 1e-4f) return at;
+    const float flight = Vec2::Distance(hand->gameObject->transform.position().xy(), at) / speed;
+    return at + to * (z->fSpeedMove * flight / len);
 }
 
 bool AutoplayBot::PlanSupport(Camera& cam) {
@@ -113,6 +163,44 @@ bool AutoplayBot::PlanSupport(Camera& cam) {
     return true;
 }
 
+int AutoplayBot::BestWeapon(Vec2 aim) {
+    const auto& loadout = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
+    const size_t n = std::min<size_t>(loadout.size(), 9);
+    // Levels and upgrades stay as they are for the whole battle.
+    if (shots_.size() != n) {
+        shots_.clear();
+        for (size_t i = 0; i < n; ++i)
+            shots_.push_back(loadout[i] && loadout[i]->DATA() ? LandedDamage::Of(*loadout[i], loadout[i]->DATA()->eLevel)
+                                                               : LandedDamage::Shot{});
+    }
+    std::vector<Zombie*>& live = Scratch();
+    LiveZombies(live);
+    std::vector<LandedDamage::Target>& field = Field();
+    field.clear();
+    for (Zombie* z : live) field.push_back({z->CenterPos(), z->HEALTH ? z->HEALTH->iCurrentTotalHeath : 0.0f, false});
+    // The boss is no pooled zombie: it is known from its birth.
+    if (boss_ && boss_->CenterPos().x < kOnScreenX)
+        field.push_back({boss_->CenterPos(), boss_->HEALTH ? boss_->HEALTH->iCurrentTotalHeath : 0.0f, true});
+    if (field.empty()) return -1;
+    const GunData* current = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA;
+    int best = -1;
+    float bestLanded = -1, currentLanded = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const GunData* g = loadout[i];
+        const WeData* d = g ? g->DATA() : nullptr;
+        if (!d || (!d->bIsDefaultGun && d->iCurrentAmmo <= 0)) continue;
+        const float landed = LandedDamage::PerSecond(shots_[i], aim, field);
+        if (g == current) currentLanded = landed;
+        if (landed > bestLanded) {
+            bestLanded = landed;
+            best = static_cast<int>(i);
+        }
+    }
+    // A small lead is not worth the switch: the field changes from one look to the next.
+    if (currentLanded >= 0 && bestLanded < currentLanded * kSwitchLead) return -1;
+    return best;
+}
+
 void AutoplayBot::Decide(Camera& cam, InputFrame& frame) {
     Soldier* soldier = Soldier::Instance;
     HandOfWeapon* hand = soldier ? soldier->WEAPON_MANAGER.CURRENT_WEAPON : nullptr;
@@ -128,24 +216,13 @@ void AutoplayBot::Decide(Camera& cam, InputFrame& frame) {
         reloadCooldown_ = 60;
     }
 
-    // Weapons: the one with the most damage per second that still has ammunition, as a player
-    // keeps the default gun for when the others run dry.
+    // Weapons: the one whose shots land the most damage around the aim, among those with
+    // ammunition, as a player keeps the default gun for when the others run dry.
     if (soldier && TheWeaponManager::Instance && frame_ >= nextSwitch_) {
         nextSwitch_ = frame_ + kSwitchEvery;
+        const int want = target ? BestWeapon(world) : -1;
         const auto& loadout = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
-        int want = 0;
-        float best = -1;
-        for (size_t i = 0; i < loadout.size() && i < 9; ++i) {
-            const GunData* g = loadout[i];
-            const WeData* d = g ? g->DATA() : nullptr;
-            if (!d || (!d->bIsDefaultGun && d->iCurrentAmmo <= 0)) continue;
-            const float perSecond = static_cast<float>(g->GetDamage(d->eLevel)) / std::max(g->fTimeloadOrBullet, 0.01f);
-            if (perSecond > best) {
-                best = perSecond;
-                want = static_cast<int>(i);
-            }
-        }
-        if (want < static_cast<int>(loadout.size()) && soldier->WEAPON_MANAGER.CURRENT_GUN_DATA != loadout[static_cast<size_t>(want)])
+        if (want >= 0 && soldier->WEAPON_MANAGER.CURRENT_GUN_DATA != loadout[static_cast<size_t>(want)])
             frame.keysDown[static_cast<size_t>(Key::Num1) + static_cast<size_t>(want)] = true;
     }
 

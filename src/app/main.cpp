@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/BalanceCommand.h"
 #include "app/GameOptions.h"
 #include "platform/Resources.h"
 #include "progress/SaveTool.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
         lb::Resources::SetAssetRoot(lb::App::DefaultAssetRoot());
         return lb::RunSaveTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
+    // `last-barricade balance ...`: one campaign played by the reference player, for the balance report.
+    if (argc > 1 && std::string(argv[1]) == "balance")
+        return lb::RunBalance(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     const lb::CommandLine cli = lb::GameOptions();
     lb::AppOptions options;
     std::string error;

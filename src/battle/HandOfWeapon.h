@@ -49,6 +49,7 @@ public:
     float fCountTimeToMove = 1.0f;    // hold time left before the soldier walks
 
     static constexpr float kReloadMagazineTime = 2.0f;
+    static constexpr float kAimSpread = 1.3f;  // radius of the disc a shot lands in around the aim
     static constexpr float kMinFireX = -6.0f;  // touches left of this are the HUD strip
     static constexpr float kWalkMinY = -0.8f, kWalkMaxY = 1.1f;  // the soldier's walking band
     static constexpr float kWalkStep = 0.01f;  // world units per frame, not scaled by time
@@ -99,8 +100,6 @@ protected:
     Vec2 MuzzlePosition() const;
     // The touch point spread inside the aiming disc.
     Vec2 SpreadAim() const;
-
-    static constexpr float kAimSpread = 1.3f;
 
 private:
     // One frame of a touch on the field: walking, aiming and the shot cadence; false when the

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SceneAssets.h"
 #include "progress/ContentLoader.h"
 #include "progress/Definitions.h"
 #include "progress/GameConfig.h"
@@ -87,8 +88,10 @@ std::shared_ptr<Definitions> GameDefinitions() {
 }
 
 void BootPersistentManagers() {
-    // Nothing wakes before the whole set exists, so each finds the others when it starts.
+    // Nothing wakes before the whole set exists, so each finds the others when it starts. What
+    // they and their popups draw stays loaded for the whole run.
     Engine::BuildScope scope;
+    SceneAssets::PersistentScope persistent;
     if (const std::shared_ptr<Definitions> defs = GameDefinitions())
         BuildDataManagers(*defs);
     else

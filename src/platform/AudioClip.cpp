@@ -3,15 +3,45 @@
 #include "platform/AudioFileInfo.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 
 namespace lb {
 
+AudioClip::AudioClip(std::string name, Kind kind, std::filesystem::path file, float duration)
+    : name_(std::move(name)), kind_(kind), file_(std::move(file)), duration_(duration) {
+    if (kind_ == Kind::Effect) Enroll();
+}
+
 AudioClipData* AudioClip::DataFor(AudioDevice& device) const {
-    if (decodedBy_ != &device) {
-        data_ = device.Decode(*this);
-        decodedBy_ = &device;
+    // The bookkeeping of what a scene plays is not part of the clip's value.
+    auto* self = const_cast<AudioClip*>(this);
+    if (decodedBy_ && decodedBy_ != &device) self->Release();
+    asking_ = &device;  // for the decode, if it happens now
+    if (kind_ == Kind::Effect) {
+        self->Need();
+        lastPlayed_ = Time::unscaledTime();
+    } else if (!decodedBy_) {
+        self->Load();
     }
+    asking_ = nullptr;
     return data_.get();
+}
+
+void AudioClip::Load() {
+    AudioDevice& device = asking_ ? *asking_ : CurrentAudioDevice();
+    data_ = device.Decode(*this);
+    decodedBy_ = &device;
+    if (!data_) Log::Debug("audio: could not decode " + file_.string());
+}
+
+void AudioClip::Release() {
+    data_.reset();
+    decodedBy_ = nullptr;
+}
+
+bool AudioClip::releasable() const {
+    // A little past its end, so a sound ringing out over a scene change is not cut.
+    return Time::unscaledTime() - lastPlayed_ > static_cast<double>(duration_) + 0.5;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, Kind kind) {
@@ -22,13 +52,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
         Log::Debug("audio: not a WAV or Ogg Vorbis file: " + file.string());
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(file.stem().string(), kind, file, info.duration);
-    // Decode now, so the first play of a sound in battle does not stall on the disk.
-    if (!clip->DataFor(CurrentAudioDevice())) {
-        Log::Debug("audio: could not decode " + file.string());
-        return nullptr;
-    }
-    return clip;
+    return std::make_shared<AudioClip>(file.stem().string(), kind, file, info.duration);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // stand-in (NullAudioDevice) and the headless recording device.
 //
 // Volumes are 0..1. Everything runs on the main thread.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -15,6 +16,7 @@ class AudioClip;
 class AudioClipData {
 public:
     virtual ~AudioClipData() = default;
+    virtual size_t bytes() const { return 0; }  // memory of the decoded samples
 };
 
 // Names one started effect. Channels are reused, so a stale id never reaches a newer sound.

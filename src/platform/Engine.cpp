@@ -454,6 +454,7 @@ void Engine::ProcessSceneLoad() {
         BuildScope scope;
         it->second();
     }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded();
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -494,6 +495,7 @@ bool Engine::RunFrame() {
     StepInvokes();
     // Index loops: a system may register another one during its step.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysics();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnBeforeRender();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     ++endOfFramePhases_;
     inEndOfFrame_ = true;

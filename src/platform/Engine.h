@@ -3,8 +3,8 @@
 //
 // One frame, in order:
 //   poll input (then the input filters) → Start for new components → Update → resume routines → run due invocations
-//   → systems' physics step (triggers) → systems' render → end-of-frame routines → present
-//   → destroy what was asked for → load the requested scene.
+//   → systems' physics step (triggers) → systems' preparation for drawing → systems' render
+//   → end-of-frame routines → present → destroy what was asked for → load the requested scene.
 // dt = real frame time × time scale. Nothing else reads a clock.
 #include <cstdint>
 #include <functional>
@@ -24,8 +24,10 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void OnPhysics() {}      // after invocations, before render
+    virtual void OnBeforeRender() {} // after physics, before any system renders (textures come in)
     virtual void OnRender() {}       // after physics
-    virtual void OnSceneUnloaded() {}
+    virtual void OnSceneUnloaded() {}  // the old scene is gone, the new one not built yet
+    virtual void OnSceneLoaded() {}    // the new scene's builder has run (its first frame is next)
 };
 
 // Rewrites a frame's input after the backend read it and before any component sees it: the

@@ -41,6 +41,8 @@ void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     const std::array<Vec2, 4> corners{m.Apply({r.x, top}), m.Apply({right, top}), m.Apply({right, r.y}),
                                       m.Apply({r.x, r.y})};
     if (sprite) {
+        // One that shows when loaded asks for its page and draws nothing until it is in.
+        if (showsWhenLoaded && sprite->page() && !sprite->textureIfLoaded()) return;
         DrawSpriteRegion(dev, *sprite, {sprite->rect.x, sprite->rect.y, sprite->rect.w * f, sprite->rect.h}, corners, c);
         return;
     }

@@ -21,6 +21,10 @@ public:
     Type type = Type::Simple;
     float fillAmount = 1;          // 0..1, used by Filled
     bool preserveAspect = false;   // Simple and Filled: the sprite keeps its shape, centred in the rect
+    // For a big picture that is chosen only as it shows (a level's preview; Simple and Filled):
+    // rather than stall the frame on reading its atlas page, it draws nothing until the page is
+    // in, a few frames on.
+    bool showsWhenLoaded = false;
 
     // Gives the rect the sprite's size in reference pixels.
     void SetNativeSize();

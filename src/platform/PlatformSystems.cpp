@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneAssets.h"
 #include "platform/UiFocus.h"
 
 namespace lb {
@@ -16,6 +17,7 @@ void PlatformSystems::Install() {
     e.AddSystem(&Physics2D::Get());
     e.AddSystem(&AudioFocus::Get());
     e.AddSystem(&MainThreadQueue::Get());
+    SceneAssets::Get();  // joins by itself
     UiFocus::Get();  // joins the engine by itself
 }
 

@@ -3,6 +3,7 @@
 // cached text images, a clip rectangle, and a read-back of the finished frame.
 // All positions are window pixels: origin at the top-left corner, y down.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -124,6 +125,10 @@ public:
     virtual TextureId CreateTexture(int w, int h, const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
     virtual TextureSize textureSize(TextureId id) const = 0;
+    // Memory of every texture it holds (4 bytes a pixel), text images included, and the largest
+    // texture: figures for benchmarks.
+    virtual size_t textureBytes() const { return 0; }
+    virtual TextureSize largestTexture() const { return {}; }
 
     // ---- drawing ------------------------------------------------------------------------------
     // Limits drawing to `r` until the next call; nullptr lifts the limit.

@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 #include "platform/Rig.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/TexturePage.h"
 
 namespace lb {
 
@@ -27,6 +28,10 @@ void InstallRenderLoaders() {
         if (!s) return nullptr;
         // The sprite lives inside its atlas; the handle keeps the atlas alive.
         return std::shared_ptr<Sprite>(atlas->shared_from_this(), const_cast<Sprite*>(s));
+    });
+    // A sprite looked up by a builder counts as used by the scene being built.
+    Resources::SetWatcher<Sprite>([](Sprite& s) {
+        if (TexturePage* page = s.page()) page->Note();
     });
     Resources::SetLoader<Font>([](const std::string& path) -> std::shared_ptr<Font> {
         const std::string name = After(path, "Fonts/");

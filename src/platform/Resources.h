@@ -41,14 +41,14 @@ public:
     template <class T>
     static T* Load(const std::string& path) {
         auto& table = Table(typeid(T));
-        if (auto it = table.find(path); it != table.end()) return static_cast<T*>(it->second.get());
+        if (auto it = table.find(path); it != table.end()) return Watched(static_cast<T*>(it->second.get()));
         auto lit = loaders_.find(typeid(T));
         if (lit == loaders_.end()) return nullptr;
         std::shared_ptr<void> made = lit->second(path);
         if (!made) return nullptr;  // not cached, so a later registration can still fill it
         T* raw = static_cast<T*>(made.get());
         table[path] = std::move(made);
-        return raw;
+        return Watched(raw);
     }
     // Loads assets of type T on first request (audio files, atlases...). Answer nullptr for none.
     template <class T>
@@ -56,6 +56,12 @@ public:
         loaders_[typeid(T)] = [loader = std::move(loader)](const std::string& p) -> std::shared_ptr<void> {
             return loader(p);
         };
+    }
+    // Called with every asset of type T that Load hands out, cached or new (the render loaders
+    // note this way which atlas pages a scene's builders use).
+    template <class T>
+    static void SetWatcher(std::function<void(T&)> watcher) {
+        watchers_[typeid(T)] = [watcher = std::move(watcher)](void* asset) { watcher(*static_cast<T*>(asset)); };
     }
     template <class T>
     static void Unregister(const std::string& path) { Table(typeid(T)).erase(path); }
@@ -71,14 +77,22 @@ public:
     static void ClearAll() {
         tables_.clear();
         loaders_.clear();
+        watchers_.clear();
     }
 
 private:
     using AnyTable = std::unordered_map<std::string, std::shared_ptr<void>>;
     static AnyTable& Table(std::type_index t) { return tables_[t]; }
+    template <class T>
+    static T* Watched(T* asset) {
+        if (!watchers_.empty())
+            if (auto w = watchers_.find(typeid(T)); w != watchers_.end()) w->second(asset);
+        return asset;
+    }
     static inline std::unordered_map<std::type_index, AnyTable> tables_;
     static inline std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>
         loaders_;
+    static inline std::unordered_map<std::type_index, std::function<void(void*)>> watchers_;
     static inline std::filesystem::path assetRoot_ = "assets";
 };
 

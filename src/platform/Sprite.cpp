@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SpriteAtlas.h"
+#include "platform/TexturePage.h"
 
 namespace lb {
 
 Sprite::Sprite(std::string n, TextureId texture, Rect r, Vec2 p) : name(std::move(n)), rect(r), pivot(p), texture_(texture) {}
 
-TextureId Sprite::texture() const { return atlas_ ? atlas_->texture() : texture_; }
+TextureId Sprite::texture() const { return page_ ? page_->texture() : texture_; }
+TextureId Sprite::textureIfLoaded() const { return page_ ? page_->TextureIfLoaded() : texture_; }
 
 void DrawSpriteRegion(RenderDevice& dev, const Sprite& s, const Rect& source, const std::array<Vec2, 4>& corners,
                       Color c, bool flipX, bool flipY) {

@@ -10,6 +10,7 @@
 namespace lb {
 
 class SpriteAtlas;
+class TexturePage;
 
 class Sprite {
 public:
@@ -30,9 +31,15 @@ public:
     std::array<float, 4> border{};    // nine-slice borders in pixels: left, bottom, right, top
     float pixelsPerUnit = kDefaultPixelsPerUnit;
 
-    // The texture to draw from; an atlas sprite loads its atlas's texture on first use, and
-    // answers 0 where there is no render device (headless), which still measures and sorts.
+    // The texture to draw from; an atlas sprite makes its page's texture if it is not in (a
+    // drawn sprite counts as used by the scene), and answers 0 where there is no render device
+    // (headless), which still measures and sorts.
     TextureId texture() const;
+    // The texture if its page is in; otherwise 0, having asked for the page, which arrives a few
+    // frames later without stalling one. A sprite made in code answers its texture.
+    TextureId textureIfLoaded() const;
+    // The atlas page it lies on; nullptr for a sprite made in code.
+    TexturePage* page() const { return page_; }
     // Size in world units.
     Vec2 size() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
@@ -41,7 +48,7 @@ public:
 
 private:
     friend class SpriteAtlas;
-    const SpriteAtlas* atlas_ = nullptr;
+    TexturePage* page_ = nullptr;
     TextureId texture_ = 0;
 };
 

@@ -1,8 +1,9 @@
 #include "platform/SpriteAtlas.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -10,7 +11,7 @@
 namespace lb {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name, const std::string& jsonFile,
-                                                        const std::string& pngFile) {
+                                                        const std::string& defaultPng) {
     const auto text = Files::ReadAll(jsonFile);
     if (!text) {
         Log::Debug("atlas " + name + ": cannot read " + jsonFile);
@@ -18,9 +19,25 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name,
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name_ = name;
-    atlas->pngFile_ = pngFile;
     try {
         const auto doc = nlohmann::json::parse(*text);
+        const std::filesystem::path dir = std::filesystem::path(jsonFile).parent_path();
+        if (doc.contains("pages")) {
+            for (const auto& p : doc.at("pages")) {
+                const std::string file = p.at("file").get<std::string>();
+                // A page is a plain file beside the index, never a path elsewhere.
+                if (file.empty() || std::filesystem::path(file).filename() != std::filesystem::path(file))
+                    throw std::runtime_error("page file '" + file + "' is not a plain file name");
+                const std::string group = p.value("group", "");
+                atlas->pages_.push_back(std::make_unique<TexturePage>(
+                    group.empty() ? name : name + "." + group, (dir / file).string(), p.at("size").at(0).get<int>(),
+                    p.at("size").at(1).get<int>()));
+            }
+        } else {
+            const auto size = doc.value("size", std::vector<int>{0, 0});
+            atlas->pages_.push_back(
+                std::make_unique<TexturePage>(name, defaultPng, size.size() > 0 ? size[0] : 0, size.size() > 1 ? size[1] : 0));
+        }
         const float ppu = doc.value("ppu", Sprite::kDefaultPixelsPerUnit);
         for (const auto& [key, v] : doc.at("sprites").items()) {
             Sprite s;
@@ -40,7 +57,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name,
             if (v.contains("border"))
                 for (size_t i = 0; i < 4; ++i) s.border[i] = v["border"].at(i).get<float>();
             s.pixelsPerUnit = ppu > 0 ? ppu : Sprite::kDefaultPixelsPerUnit;
-            s.atlas_ = atlas.get();
+            s.page_ = atlas->pages_.at(v.value("page", size_t{0})).get();
             atlas->sprites_.emplace(key, std::move(s));
         }
     } catch (const std::exception& e) {
@@ -58,18 +75,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromAssets(const std::string& name
 const Sprite* SpriteAtlas::Find(const std::string& sprite) const {
     auto it = sprites_.find(sprite);
     return it == sprites_.end() ? nullptr : &it->second;
-}
-
-TextureId SpriteAtlas::texture() const {
-    Backend* backend = Engine::Get().backend();
-    RenderDevice* dev = backend ? backend->renderDevice() : nullptr;
-    if (!dev) return 0;
-    if (dev != textureDevice_) {
-        textureDevice_ = dev;
-        texture_ = dev->LoadTexture(pngFile_);
-        if (!texture_) Log::Debug("atlas " + name_ + ": cannot load " + pngFile_);
-    }
-    return texture_;
 }
 
 }  // namespace lb

@@ -21,7 +21,7 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     if (px <= 0) return;
     TextRequest req;
     req.font = font ? font : Font::Body();
-    req.pixelSize = static_cast<int>(px < kMaxPixelSize ? px : kMaxPixelSize);
+    req.pixelSize = std::min(sizing_.Choose(static_cast<int>(std::min<long>(px, kMaxPixelSize))), kMaxPixelSize);
     req.text = text;
     req.align = alignment;
     const float unit = fontSize / static_cast<float>(req.pixelSize);  // local units per image pixel

@@ -3,13 +3,14 @@
 // horizontal and vertical alignment, optional word wrap at the rect's width, and an optional
 // outline or drop shadow to stay readable over busy art. Text overflows a rect that is too small.
 //
-// The text is rasterised at the size it has on screen. The device keeps the image of each
-// distinct text and size, so a steady text costs a cache look-up a frame and no new image; write
-// `text` only when the string changes.
+// The text is rasterised at the size it has on screen (while that size moves, at a few steps, see
+// TextSizing). The device keeps the image of each distinct text and size, so a steady text costs a
+// cache look-up a frame and no new image; write `text` only when the string changes.
 #include <cstdint>
 #include <string>
 
 #include "platform/RenderDevice.h"
+#include "platform/TextSizing.h"
 #include "platform/UiGraphic.h"
 
 namespace lb {
@@ -42,6 +43,7 @@ public:
 
 private:
     Vec2 renderedSize_{};
+    TextSizing sizing_;
 };
 
 }  // namespace lb

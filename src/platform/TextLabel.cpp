@@ -14,8 +14,9 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     const Transform& t = *transform();
     const float scaleY = std::fabs(t.lossyScale().y);
     // Rasterise at the size the text appears on screen, so it stays sharp.
-    const int px = static_cast<int>(std::lround(fontSize * scaleY * view.ppu));
-    if (px <= 0) return;
+    const int exact = static_cast<int>(std::lround(fontSize * scaleY * view.ppu));
+    if (exact <= 0) return;
+    const int px = sizing_.Choose(exact);
     if (!font && !fallbackLooked_) {
         fallbackLooked_ = true;  // a missing font is not searched for again every frame
         fallback_ = Font::Body();

@@ -2,12 +2,14 @@
 // World-space text: one or more lines drawn at the object's position, turned and scaled with it.
 // The text is centred vertically on the position; `alignment` puts the position at the left
 // edge, the centre or the right edge. Change `text` only when its value changes: the image of
-// each distinct text is made once and cached by the device.
+// each distinct text is made once and cached by the device (while its size on screen moves, at a
+// few steps only, see TextSizing).
 #include <string>
 
 #include "platform/Math.h"
 #include "platform/RenderDevice.h"
 #include "platform/Renderer.h"
+#include "platform/TextSizing.h"
 
 namespace lb {
 
@@ -27,6 +29,7 @@ public:
 
 private:
     const Font* fallback_ = nullptr;  // Font::Body(), looked up once
+    TextSizing sizing_;
     bool fallbackLooked_ = false;
 };
 

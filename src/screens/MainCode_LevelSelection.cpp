@@ -5,10 +5,14 @@
 #include "framework/TheUiManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Settings.h"
 #include "platform/Text.h"
+#include "progress/GunData.h"
+#include "progress/TheWeaponManager.h"
 #include "progress/TheDataManager.h"
 #include "screens/BoardAnimation.h"
 #include "screens/ButtonLevel.h"
+#include "screens/Note.h"
 #include "screens/ScreenCalls.h"
 #include "screens/ScreenServices.h"
 #include "screens/ServiceHooks.h"
@@ -83,7 +87,30 @@ Routine MainCode_LevelSelection::ieCheckIn(float _timedelay) {
     if (TheDataManager* dm = TheDataManager::Instance; dm && dm->thisPlayerData.IsReadyToGetCheckIn()) {
         screens::Sfx(SOUND::ui_wood_board);
         screens::ShowPopup(POP_UP::check_in);
+    } else if (ShortOfRoundsAndGems() && Settings::GetInt(kShortOfRoundsToldKey, 0) == 0) {
+        // Told once: a player who knows the way out needs no reminder every visit.
+        Settings::SetInt(kShortOfRoundsToldKey, 1);
+        Settings::Flush();
+        screens::Sfx(SOUND::ui_wood_board);
+        screens::ShowPopup(POP_UP::note);
+        Note::SetNote(std::string(EnumName(NOTE::short_of_rounds)));
     }
+}
+
+bool MainCode_LevelSelection::ShortOfRoundsAndGems() {
+    const TheDataManager* dm = TheDataManager::Instance;
+    const TheWeaponManager* wm = TheWeaponManager::Instance;
+    if (!dm || !wm) return false;
+    bool bought = false;
+    int cheapest = -1;
+    for (const auto& gun : wm->LIST_WEAPON) {
+        const WeData* d = gun->DATA();
+        if (!d || !d->bUnlocked || d->bIsDefaultGun) continue;
+        if (d->iCurrentAmmo > 0) return false;
+        bought = true;
+        if (cheapest < 0 || gun->iPriceToBuyAmmo < cheapest) cheapest = gun->iPriceToBuyAmmo;
+    }
+    return bought && dm->thisPlayerData.iGem < cheapest;
 }
 
 void MainCode_LevelSelection::SetButton(Button* _bu) {

@@ -1,7 +1,8 @@
 #pragma once
 // The level-selection screen: the board of level buttons page by page, the turning ray on the
 // next level to play, the difficulty popup, the shop / video / settings / upgrade / bug-report
-// buttons, and the daily check-in shortly after it opens.
+// buttons, and the daily check-in shortly after it opens (or, once, the advice for a player
+// left without rounds and gems).
 #include <vector>
 
 #include "platform/Component.h"
@@ -25,6 +26,8 @@ public:
     static constexpr int kLevelsPerPage = 15;
     static constexpr float kRayStep = 0.2f;  // degrees per frame
     static constexpr Vec3 kOutOfSight{1000, 1000, 1000};
+    // Settings key: the advice for a player short of rounds and gems was given.
+    static constexpr const char* kShortOfRoundsToldKey = "ShortOfRoundsTold";
 
     // ---- set in the scene ----------------------------------------------------------------------
     GameObject* POPUP_DIFFICUFT = nullptr;
@@ -56,6 +59,9 @@ public:
     void SetActiveDifficuftPopup(bool _active);
     void CheckIn(float _timedelay);
     void SetButton(Button* _bu);
+    // Every weapon the player bought is out of rounds and no pack of them is affordable: only
+    // the default weapon is left to fight with.
+    static bool ShortOfRoundsAndGems();
 
 protected:
     // When created: publishes Instance, binds the popup canvas, works out the pages and the

@@ -1,5 +1,6 @@
 #include "screens/MainPanelWeapon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,6 +86,9 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* _trackweapon) {
     if (imaBarOfFireRate)
         imaBarOfFireRate->fillAmount =
             gun->fTimeloadOrBullet > 0 ? (1.0f / gun->fTimeloadOrBullet) / kFireRateScale : 1.0f;
+    // Range shows why a weapon fits a level: a shot lands anywhere near the aim, and only what
+    // is within its range of the landing point is hurt.
+    if (imaBarOfRange) imaBarOfRange->fillAmount = std::min(1.0f, gun->fRangeOfBullet / kRangeScale);
     if (imaLevelOfWeapon && MainCode_Weapon::Instance)
         imaLevelOfWeapon->sprite = MainCode_Weapon::Instance->LevelBadge(static_cast<int>(level));
 

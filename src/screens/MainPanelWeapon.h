@@ -1,6 +1,6 @@
 #pragma once
 // The weapons tab: a scrolling list of weapon rows and the detail panel of the row shown, with
-// upgrade, ammunition and unlock buttons and the damage, next-level and rate-of-fire bars.
+// upgrade, ammunition and unlock buttons and the damage, next-level, rate-of-fire and range bars.
 #include <vector>
 
 #include "platform/Component.h"
@@ -19,6 +19,7 @@ class MainPanelWeapon : public Component {
 public:
     static constexpr float kDamageScale = 420;    // damage that fills the damage bars
     static constexpr float kFireRateScale = 80;   // shots per second that fill the rate bar
+    static constexpr float kRangeScale = 2.0f;    // range of a shot (world units) that fills the range bar
 
     // ---- set in the scene ----------------------------------------------------------------------
     ScrollView* m_ScrollRect = nullptr;
@@ -37,6 +38,7 @@ public:
     Image* imaBarOfDamage = nullptr;
     Image* imaBarOfDamage_NextLevel = nullptr;
     Image* imaBarOfFireRate = nullptr;
+    Image* imaBarOfRange = nullptr;   // how far from where a shot lands it still hurts
     Image* imaLevelOfWeapon = nullptr;
 
     // ---- state ---------------------------------------------------------------------------------

@@ -15,6 +15,8 @@ const char* Note::TextOf(NOTE _note) {
         case NOTE::reset_game: return "You will lost all data! \n Do you want continue?";
         case NOTE::no_enought_star: return "You don't have enough stars to unlock it!";
         case NOTE::no_enought_star_to_upgrade: return "You don't have enough stars to upgrade!";
+        case NOTE::short_of_rounds:
+            return "Out of rounds and gems?\nReplay a level you have won to earn gems, or watch a video for free gems.";
     }
     return "";
 }

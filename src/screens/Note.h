@@ -11,7 +11,7 @@ namespace lb {
 class Button;
 class Text;
 
-LB_ENUM(NOTE, no_gem, reset_game, no_enought_star, no_enought_star_to_upgrade);
+LB_ENUM(NOTE, no_gem, reset_game, no_enought_star, no_enought_star_to_upgrade, short_of_rounds);
 
 class Note : public Component {
 public:

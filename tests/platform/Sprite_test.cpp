@@ -6,6 +6,7 @@
 #include "platform/RenderLoaders.h"
 #include "platform/Resources.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/TexturePage.h"
 
 namespace lb::test {
 namespace {
@@ -123,6 +124,33 @@ TEST_F(AtlasTest, TextureLoadsOnceOnFirstDrawFromTheAtlasPng) {
     ASSERT_NE(device.FindQuad("fx/spark"), nullptr);
     EXPECT_NE(device.FindQuad("fx/spark")->texture, 0u);
     EXPECT_EQ(device.FindQuad("fx/spark")->source, (Rect{0, 0, 54, 54}));
+}
+
+TEST_F(AtlasTest, EachSpriteDrawsFromThePageItsIndexNames) {
+    Write("atlases/field.json", R"({"pages":[{"file":"field.png","size":[64,64]},
+        {"file":"field.snow.png","group":"snow","size":[2048,1280]}],
+        "sprites":{"home":{"page":0,"x":0,"y":0,"w":16,"h":32},"bg_snow":{"page":1,"x":2,"y":2,"w":1920,"h":1080}}})");
+    MakeCamera();
+    const Sprite* bg = Resources::Load<Sprite>("field/bg_snow");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->page(), nullptr);
+    EXPECT_EQ(bg->page()->label(), "field.snow");
+    MakeRenderer("bg", {}, bg);
+    Frames(1);
+    // Only the page that is drawn from is made into a texture.
+    ASSERT_EQ(device.loadedFiles.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(device.loadedFiles[0]), dir_ / "atlases" / "field.snow.png");
+    EXPECT_EQ(device.FindQuad("field/bg_snow")->source, (Rect{2, 2, 1920, 1080}));
+}
+
+TEST_F(AtlasTest, AnIndexNamingPagesOutsideItsFolderOrNoneIsRefused) {
+    Write("atlases/evil.json", R"({"pages":[{"file":"../../secret.png","size":[8,8]}],
+        "sprites":{"a":{"page":0,"x":0,"y":0,"w":1,"h":1}}})");
+    EXPECT_EQ(Resources::Load<Sprite>("evil/a"), nullptr);
+    EXPECT_TRUE(Log::Contains("not a plain file name"));
+    Write("atlases/short.json", R"({"pages":[{"file":"short.png","size":[8,8]}],
+        "sprites":{"a":{"page":1,"x":0,"y":0,"w":1,"h":1}}})");
+    EXPECT_EQ(Resources::Load<Sprite>("short/a"), nullptr);
 }
 
 TEST_F(AtlasTest, MissingOrBrokenAtlasesAnswerNothing) {

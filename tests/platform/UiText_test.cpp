@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "platform/Font.h"
 #include "platform/Text.h"
+#include "platform/TextSizing.h"
 
 namespace lb::test {
 namespace {
@@ -56,13 +57,51 @@ TEST_F(UiTextTest, TheImageIsMadeOnceWhileTheTextStaysTheSame) {
     Frames(3);
     EXPECT_EQ(counting.made, 2);
     label->fontSize = 60;
-    Frames(1);
+    Frames(4);
     EXPECT_EQ(counting.made, 3);
-    // Back to a text the device still has.
+    // Back to a text the device still has (a change of its own, not one of a run of changes).
     label->text = "ABCD";
     label->fontSize = 40;
     Frames(1);
     EXPECT_EQ(counting.made, 3);
+}
+
+TEST_F(UiTextTest, AZoomMakesAFewImagesAndEndsAtTheExactSize) {
+    Frames(1);
+    const int before = counting.made;
+    // A popup's zoom: the label's size on screen grows a little every frame for 20 frames.
+    Transform& t = label->gameObject->transform;
+    for (int i = 0; i <= 20; ++i) {
+        const float s = 0.3f + 0.7f * static_cast<float>(i) / 20;
+        t.localScale = {s, s, 1};
+        Frames(1);
+    }
+    EXPECT_LE(counting.made - before, 6);  // a size a frame would be 21
+    Frames(2);
+    // At rest: drawn from an image of its exact size (80 x 40), one window pixel per image pixel.
+    const auto* q = Drawn();
+    ASSERT_NE(q, nullptr);
+    EXPECT_FLOAT_EQ(q->corners[1].x - q->corners[0].x, 80);
+    EXPECT_FLOAT_EQ(q->corners[3].y - q->corners[0].y, 40);
+}
+
+TEST(TextSizing, StepsAreFewAndNeverSmallerThanTheExactSize) {
+    int steps = 0, last = 0;
+    for (int px = 1; px <= 512; ++px) {
+        const int step = TextSizing::StepAtOrAbove(px);
+        EXPECT_GE(step, px);
+        EXPECT_LE(step, px * 3 / 2 + 1) << px;  // never much blurrier than the exact size
+        if (px > 8 && step != last) ++steps;
+        last = step;
+    }
+    EXPECT_LE(steps, 12);  // from 9 to 512 pixels
+    TextSizing sizing;
+    for (int px : {40, 60, 60, 60, 60}) EXPECT_EQ(sizing.Choose(px), px);  // a first draw, a one-off change
+    const int step = TextSizing::StepAtOrAbove(62);
+    EXPECT_EQ(sizing.Choose(61), 61);
+    // Changes close together, even with a still frame between: one step for the whole run.
+    for (int px : {62, 62, 63, 55, 55, 55}) EXPECT_EQ(sizing.Choose(px), step) << px;
+    EXPECT_EQ(sizing.Choose(55), 55);  // three still frames: at rest
 }
 
 TEST_F(UiTextTest, AlignsInsideItsRect) {

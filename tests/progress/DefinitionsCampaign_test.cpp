@@ -60,8 +60,10 @@ TEST_F(ShippedCampaign, DifficultyRisesLevelByLevel) {
         if (n > 1) {
             const LevelData& before = *defs_->GetLevel(n - 1);
             EXPECT_GE(l.iTotalWave, before.iTotalWave);
-            EXPECT_GE(l.iConfigSpecialStatus, before.iConfigSpecialStatus);
         }
+        // The enraged chance is set level by level against the measured campaign (it dips where
+        // new kinds or a new weapon come in), but enraged zombies stay the exception.
+        EXPECT_LE(l.iConfigSpecialStatus, 60.0f);
         int fresh = 0;
         for (const auto& z : l.LIST_ZOMBIE_IN_LEVEL) {
             if (seen.insert(z.ZOMBIE).second) ++fresh;

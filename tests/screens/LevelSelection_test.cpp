@@ -5,6 +5,10 @@
 #include "platform/Sprite.h"
 #include "screens/ButtonLevel.h"
 #include "screens/MainCode_LevelSelection.h"
+#include "screens/Note.h"
+#include "platform/Settings.h"
+#include "progress/GunData.h"
+#include "progress/TheWeaponManager.h"
 
 namespace lb::test {
 namespace {
@@ -156,6 +160,100 @@ TEST_F(LevelSelectionTest, TheOncePerRunAdvertIsAskedFromLevelFiveOn) {
     Record().iCurrentLevel = 4;
     Open(SCENE::LevelSelection);
     EXPECT_EQ(asked, 1);
+}
+
+// A player whose bought weapons are all out of rounds and who cannot pay for a pack.
+class ShortOfRoundsTest : public LevelSelectionTest {
+protected:
+    void SetUp() override {
+        LevelSelectionTest::SetUp();
+        StartOn(SCENE::Menu);
+        Record().LIST_STAR = {1, 1, 1, 1};
+        // Today's check-in is already taken.
+        Record().iCurrentDay = 0;
+        Record().iCheckInYear = kToday.year;
+        Record().iCheckInMonth = kToday.month;
+        Record().iCheckInDay = kToday.day;
+    }
+    GunData* Gun(WEAPON w) { return TheWeaponManager::Instance->GetWeapon(w); }
+    void Own(WEAPON w, int rounds) {
+        Gun(w)->DATA()->bUnlocked = true;
+        Gun(w)->DATA()->iCurrentAmmo = rounds;
+    }
+    void Visit() {
+        Open(SCENE::LevelSelection);
+        Seconds(1.0f);  // the check-in's moment, 0.5 s after the screen opens
+    }
+    bool Advised() {
+        return Showing(POP_UP::note) && Note::NOTE_CONTENT == "short_of_rounds" &&
+               Note::Instance->txtContent->text == Note::TextOf(NOTE::short_of_rounds);
+    }
+};
+
+TEST_F(ShortOfRoundsTest, ShortMeansEveryBoughtWeaponDryAndNoPackAffordable) {
+    const int p90 = Gun(WEAPON::fn_p90)->iPriceToBuyAmmo;
+    const int colt = Gun(WEAPON::colt_python)->iPriceToBuyAmmo;
+    ASSERT_GT(p90, 0);
+    const int cheaper = std::min(p90, colt);
+    struct Case {
+        const char* what;
+        int p90Rounds, coltRounds;  // -1: not owned
+        int gems;
+        bool shortOfRounds;
+    };
+    const Case cases[] = {
+        {"nothing bought: the default weapon never runs dry", -1, -1, 0, false},
+        {"the one bought weapon dry, a gem short of its pack", 0, -1, p90 - 1, true},
+        {"the one bought weapon dry, its pack just affordable", 0, -1, p90, false},
+        {"rounds left", 5, -1, 0, false},
+        {"one weapon dry, another with rounds", 0, 5, 0, false},
+        {"both dry, the cheaper pack a gem away", 0, 0, cheaper - 1, true},
+        {"both dry, the cheaper pack affordable", 0, 0, cheaper, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (WEAPON w : {WEAPON::fn_p90, WEAPON::colt_python}) {
+            Gun(w)->DATA()->bUnlocked = false;
+            Gun(w)->DATA()->iCurrentAmmo = 0;
+        }
+        if (c.p90Rounds >= 0) Own(WEAPON::fn_p90, c.p90Rounds);
+        if (c.coltRounds >= 0) Own(WEAPON::colt_python, c.coltRounds);
+        Record().iGem = c.gems;
+        EXPECT_EQ(MainCode_LevelSelection::ShortOfRoundsAndGems(), c.shortOfRounds);
+    }
+}
+
+TEST_F(ShortOfRoundsTest, TheAdviceIsGivenOnceAtTheCheckInsMoment) {
+    Own(WEAPON::fn_p90, 0);
+    Record().iGem = 0;
+    Open(SCENE::LevelSelection);
+    EXPECT_FALSE(Showing(POP_UP::note)) << "not before the check-in's moment";
+    Seconds(1.0f);
+    ASSERT_TRUE(Advised());
+    Tap(Note::Instance->buBack);
+    Frames(2);
+    EXPECT_FALSE(Showing(POP_UP::note));
+    EXPECT_EQ(Settings::GetInt(MainCode_LevelSelection::kShortOfRoundsToldKey), 1) << "kept for the next run";
+
+    Visit();
+    EXPECT_FALSE(Showing(POP_UP::note)) << "told once";
+}
+
+TEST_F(ShortOfRoundsTest, ADueCheckInComesFirstAndTheAdviceWaits) {
+    Own(WEAPON::fn_p90, 0);
+    Record().iGem = 0;
+    Record().iCheckInDay = kToday.day - 1;
+    Visit();
+    EXPECT_TRUE(Showing(POP_UP::check_in));
+    EXPECT_FALSE(Advised());
+    EXPECT_EQ(Settings::GetInt(MainCode_LevelSelection::kShortOfRoundsToldKey), 0);
+}
+
+TEST_F(ShortOfRoundsTest, APlayerWhoCanBuyRoundsIsNotAdvised) {
+    Own(WEAPON::fn_p90, 0);
+    Record().iGem = Gun(WEAPON::fn_p90)->iPriceToBuyAmmo;
+    Visit();
+    EXPECT_FALSE(Showing(POP_UP::note));
 }
 
 }  // namespace

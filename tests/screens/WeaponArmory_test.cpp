@@ -241,6 +241,21 @@ TEST_F(WeaponTabTest, BarsShowDamageNextLevelAndRateOfFire) {
     EXPECT_FLOAT_EQ(Panel()->m_ScrollRect->verticalNormalizedPosition(), 1.f);
 }
 
+TEST_F(WeaponTabTest, TheRangeBarFollowsTheRowShown) {
+    // A short-ranged gun loses shots to the spread: its bar must be the shorter one, and each
+    // row shown brings its own weapon's range.
+    GunData* p90 = Gun(WEAPON::fn_p90);
+    GunData* wide = Gun(WEAPON::bazoka);
+    ASSERT_LT(p90->fRangeOfBullet, wide->fRangeOfBullet);
+    Panel()->ShowTrack(Row(WEAPON::bazoka));
+    const float wideFill = Panel()->imaBarOfRange->fillAmount;
+    Panel()->ShowTrack(Row(WEAPON::fn_p90));
+    EXPECT_FLOAT_EQ(Panel()->imaBarOfRange->fillAmount, p90->fRangeOfBullet / MainPanelWeapon::kRangeScale);
+    EXPECT_FLOAT_EQ(wideFill, std::min(1.0f, wide->fRangeOfBullet / MainPanelWeapon::kRangeScale));
+    EXPECT_LT(Panel()->imaBarOfRange->fillAmount, wideFill);
+    EXPECT_EQ(Panel()->imaBarOfRange->gameObject->transform.parent()->gameObject->name, "RangeBack");
+}
+
 TEST_F(WeaponTabTest, TabsSelectTheirPage) {
     Tap(kCanvas, "TabDEFENSES");
     EXPECT_TRUE(At(kCanvas, "PageDEFENSES")->activeSelf());

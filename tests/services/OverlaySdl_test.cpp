@@ -16,6 +16,10 @@
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/ImageReader.h"
+#include "platform/SceneAssets.h"
+#include "platform/sdl/SdlImageReader.h"
 #include "platform/PlatformSystems.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderLoaders.h"
@@ -104,6 +108,28 @@ TEST_F(OverlaySdlTest, PosterFillsTheWindowWithTheHouseArt) {
     EXPECT_GT(Variety(), 8);
     EXPECT_GT(Variety(), 8);
     EXPECT_FALSE(*ended);
+}
+
+TEST_F(OverlaySdlTest, AnAdvertShowsOnceItsPicturesAreReadAndGivesThemBackWhenItCloses) {
+    SdlImageReader reader(2);
+    ImageReader::Install(&reader);
+    auto poster = [] {
+        for (const Resident* r : SceneAssets::Get().residents())
+            if (r->label() == "title.ad_poster") return r;
+        return static_cast<const Resident*>(nullptr);
+    };
+    HouseAdOverlay::Present(AdFormat::Interstitial, "A", [](HouseAdNetwork::Ending) {});
+    HouseAdOverlay* ad = GameObject::Find("HouseAdOverlay A")->GetComponent<HouseAdOverlay>();
+    for (int i = 0; i < 120 && !ad->bShown; ++i) Engine::Get().RunFrame();  // read in the background meanwhile
+    ASSERT_TRUE(ad->bShown);
+    ASSERT_NE(poster(), nullptr);
+    EXPECT_TRUE(poster()->loaded());
+    Shoot("house_interstitial_read_ahead");
+    EXPECT_GT(Variety(), 8);
+    ad->Finish(HouseAdNetwork::Ending::Closed);
+    Engine::Get().RunFrame();
+    EXPECT_FALSE(poster()->loaded());
+    ImageReader::Install(nullptr);
 }
 
 TEST_F(OverlaySdlTest, VideoShowsItsPictureInsideTheFrameOnADarkScreen) {

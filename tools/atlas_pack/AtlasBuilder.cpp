@@ -12,9 +12,10 @@
 
 namespace lb::atlas {
 
-void AtlasBuilder::add(Sprite sprite) { sprites_.push_back(std::move(sprite)); }
-
 namespace {
+
+// Rounds up to a multiple of 4: some GPU upload paths like aligned rows.
+int Aligned(int v) { return (v + 3) / 4 * 4; }
 
 // The part of a sprite's picture to store: its visible pixels and a clear margin, or the whole
 // picture for a nine-sliced sprite (its borders are measured from the picture's edges) and for
@@ -51,83 +52,131 @@ std::array<int, 4> CornerCuts(const Image& img) {
     return cut;
 }
 
+
+// Stores sprite `s` (its part `t`) at (x, y) of `sheet` and answers its index entry.
+nlohmann::json Store(AtlasBuilder::Sprite& s, const Rect& t, Image& sheet, int page, int x, int y) {
+    // Bled before the cut, so the stored pixels are the very ones an untrimmed sprite has.
+    s.pixels.bleedColour(AtlasBuilder::kPad + 2);
+    const bool trimmed = t.w != s.pixels.width() || t.h != s.pixels.height();
+    const auto& bd = s.meta.border;
+    const bool sliced = bd[0] || bd[1] || bd[2] || bd[3];  // nine-sliced: its corners are drawn as cells
+    const Image stored = trimmed ? s.pixels.crop(t.x, t.y, t.w, t.h) : s.pixels;
+    sheet.blitExtruded(stored, x, y, AtlasBuilder::kPad);
+    nlohmann::json entry = {
+        {"page", page},
+        {"x", x},
+        {"y", y},
+        {"w", t.w},
+        {"h", t.h},
+        {"pivot", {s.meta.pivot[0], s.meta.pivot[1]}},
+        {"border", {bd[0], bd[1], bd[2], bd[3]}},
+    };
+    if (trimmed) {
+        entry["trim"] = {t.x, t.y};
+        entry["size"] = {s.pixels.width(), s.pixels.height()};
+    }
+    if (stored.fullyOpaque()) entry["opaque"] = true;
+    const std::array<int, 4> cut = sliced ? std::array<int, 4>{} : CornerCuts(stored);
+    if (cut[0] || cut[1] || cut[2] || cut[3]) entry["cut"] = {cut[0], cut[1], cut[2], cut[3]};
+    return entry;
+}
+
 }  // namespace
 
+void AtlasBuilder::add(Sprite sprite) { sprites_.push_back(std::move(sprite)); }
+
+std::string AtlasBuilder::PageFile(const std::string& atlasName, const std::string& group, int nth) {
+    // Appended piece by piece: gcc 12 warns falsely on "." + std::string.
+    std::string file = atlasName;
+    if (!group.empty()) file.append(".").append(group);
+    if (nth > 1) file.append("-").append(std::to_string(nth));
+    return file.append(".png");
+}
+
 void AtlasBuilder::build(const std::string& atlasName) {
-    // Sorting by name makes the layout independent of the order files were listed in.
-    std::sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+    // Sorting makes the layout independent of the order files were listed in; the atlas folder's
+    // own group comes first.
+    std::sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) {
+        return a.group != b.group ? a.group < b.group : a.name < b.name;
+    });
     std::set<std::string> seen;
-    std::vector<Rect> cells, trims;
-    cells.reserve(sprites_.size());
-    trims.reserve(sprites_.size());
     for (const Sprite& s : sprites_) {
         if (!seen.insert(s.name).second) throw std::runtime_error(atlasName + ": sprite name repeats: " + s.name);
         if (s.pixels.empty()) throw std::runtime_error(atlasName + "/" + s.name + ": empty picture");
-        const int w = s.pixels.width() + 2 * kPad, h = s.pixels.height() + 2 * kPad;
-        if (w > kMaxSide || h > kMaxSide) {
+        if (s.pixels.width() + 2 * kPad > kMaxSide || s.pixels.height() + 2 * kPad > kMaxSide) {
             throw std::runtime_error(atlasName + "/" + s.name + ": " + std::to_string(s.pixels.width()) + "x" +
-                                     std::to_string(s.pixels.height()) + " is larger than an atlas");
+                                     std::to_string(s.pixels.height()) + " is larger than an atlas page");
         }
-        trims.push_back(TrimOf(s));
-        cells.push_back({0, 0, trims.back().w + 2 * kPad, trims.back().h + 2 * kPad});
     }
-    int width = 0, height = 0;
-    const auto layout = RectPacker::packTight(cells, kMaxSide, width, height);
-    if (!layout) {
-        throw std::runtime_error(atlasName + ": sprites do not fit one " + std::to_string(kMaxSide) + "x" +
-                                 std::to_string(kMaxSide) + " atlas; split the folder");
-    }
-    // Round up to a multiple of 4: some GPU upload paths like aligned rows.
-    sheet_ = Image((width + 3) / 4 * 4, (height + 3) / 4 * 4);
-    index_ = nlohmann::json{{"ppu", kPixelsPerUnit},
-                            {"size", {sheet_.width(), sheet_.height()}},
+    pages_.clear();
+    index_ = nlohmann::json{{"ppu", kPixelsPerUnit}, {"pages", nlohmann::json::array()},
                             {"sprites", nlohmann::json::object()}};
-    for (size_t i = 0; i < sprites_.size(); ++i) {
-        Sprite& s = sprites_[i];
-        const Rect& cell = (*layout)[i];
-        const Rect& t = trims[i];
-        // Bled before the cut, so the stored pixels are the very ones an untrimmed sprite has.
-        s.pixels.bleedColour(kPad + 2);
-        const bool trimmed = t.w != s.pixels.width() || t.h != s.pixels.height();
-        const auto& bd = s.meta.border;
-        const bool sliced = bd[0] || bd[1] || bd[2] || bd[3];  // nine-sliced: its corners are drawn as cells
-        const Image stored = trimmed ? s.pixels.crop(t.x, t.y, t.w, t.h) : s.pixels;
-        const int x = cell.x + kPad, y = cell.y + kPad;
-        sheet_.blitExtruded(stored, x, y, kPad);
-        nlohmann::json entry = {
-            {"x", x},
-            {"y", y},
-            {"w", t.w},
-            {"h", t.h},
-            {"pivot", {s.meta.pivot[0], s.meta.pivot[1]}},
-            {"border", {s.meta.border[0], s.meta.border[1], s.meta.border[2], s.meta.border[3]}},
-        };
-        if (trimmed) {
-            entry["trim"] = {t.x, t.y};
-            entry["size"] = {s.pixels.width(), s.pixels.height()};
+    for (size_t first = 0; first < sprites_.size();) {
+        const std::string group = sprites_[first].group;
+        size_t end = first;
+        while (end < sprites_.size() && sprites_[end].group == group) ++end;
+        std::vector<Rect> cells, trims;
+        for (size_t i = first; i < end; ++i) {
+            trims.push_back(TrimOf(sprites_[i]));
+            cells.push_back({0, 0, trims.back().w + 2 * kPad, trims.back().h + 2 * kPad});
         }
-        if (stored.fullyOpaque()) entry["opaque"] = true;
-        const std::array<int, 4> cut = sliced ? std::array<int, 4>{} : CornerCuts(stored);
-        if (cut[0] || cut[1] || cut[2] || cut[3]) entry["cut"] = {cut[0], cut[1], cut[2], cut[3]};
-        index_["sprites"][s.name] = std::move(entry);
+        const auto layout = RectPacker::packPages(cells, kMaxSide);
+        if (!layout) throw std::runtime_error(atlasName + ": a sprite of group '" + group + "' fits no page");
+        int nth = 0;
+        for (const RectPacker::Page& plan : *layout) {
+            Page page;
+            page.group = group;
+            page.file = PageFile(atlasName, group, ++nth);
+            page.sheet = Image(Aligned(plan.w), Aligned(plan.h));
+            const int pageIndex = static_cast<int>(pages_.size());
+            for (size_t k = 0; k < plan.members.size(); ++k) {
+                Sprite& s = sprites_[first + plan.members[k]];
+                const Rect& cell = plan.rects[k];
+                index_["sprites"][s.name] =
+                    Store(s, trims[plan.members[k]], page.sheet, pageIndex, cell.x + kPad, cell.y + kPad);
+            }
+            index_["pages"].push_back(
+                {{"file", page.file}, {"group", group}, {"size", {page.sheet.width(), page.sheet.height()}}});
+            pages_.push_back(std::move(page));
+        }
+        first = end;
     }
 }
 
 void AtlasBuilder::write(const std::string& dir, const std::string& atlasName) const {
     namespace fs = std::filesystem;
     fs::create_directories(dir);
-    const fs::path png = fs::path(dir) / (atlasName + ".png");
     const fs::path json = fs::path(dir) / (atlasName + ".json");
-    const fs::path pngTmp = png.string() + ".tmp";
+    // The pages the last bake wrote, to remove the ones this layout no longer has.
+    std::set<std::string> before;
+    if (std::ifstream old(json); old) {
+        const auto doc = nlohmann::json::parse(old, nullptr, false);
+        if (doc.is_object() && doc.contains("pages") && doc["pages"].is_array())
+            for (const auto& p : doc["pages"])
+                if (p.contains("file") && p["file"].is_string()) before.insert(p["file"].get<std::string>());
+    }
+    std::vector<std::pair<fs::path, fs::path>> renames;
+    for (const Page& page : pages_) {
+        const fs::path png = fs::path(dir) / page.file;
+        const fs::path tmp = png.string() + ".tmp";
+        page.sheet.save(tmp.string());
+        renames.emplace_back(tmp, png);
+        before.erase(page.file);
+    }
     const fs::path jsonTmp = json.string() + ".tmp";
-    sheet_.save(pngTmp.string());
     {
         std::ofstream out(jsonTmp, std::ios::binary | std::ios::trunc);
         out << index_.dump(1) << '\n';
         if (!out) throw std::runtime_error(jsonTmp.string() + ": cannot write");
     }
-    fs::rename(pngTmp, png);
+    for (const auto& [from, to] : renames) fs::rename(from, to);
     fs::rename(jsonTmp, json);
+    for (const std::string& gone : before) {
+        // Only plain file names of this folder, whatever an old index says.
+        if (fs::path(gone).filename() != fs::path(gone) || fs::path(gone).extension() != ".png") continue;
+        std::error_code ec;
+        fs::remove(fs::path(dir) / gone, ec);
+    }
 }
 
 }  // namespace lb::atlas

@@ -9,7 +9,9 @@
 
 namespace lb::atlas {
 
-// Packs one folder's rendered sprites into one atlas picture plus its JSON index.
+// Packs one folder's rendered sprites into pages (pictures of at most kMaxSide × kMaxSide) plus
+// one JSON index. Sprites of one page group (a subfolder; "" for the folder itself) share pages
+// with nobody else, so the game can hold a group's pictures without the rest of the atlas.
 //
 // A sprite is stored trimmed to its visible pixels (plus one clear pixel, so that linear
 // filtering at the cut reads exactly what it read before), unless it is nine-sliced. Its index
@@ -21,34 +23,43 @@ namespace lb::atlas {
 // drawn as an octagon and its corners cost no fill.
 class AtlasBuilder {
 public:
-    static constexpr int kMaxSide = 4096;   // largest atlas side the game loads
+    static constexpr int kMaxSide = 2048;   // largest page side: what every GLES2 device takes
     static constexpr int kPad = 2;          // extruded pixels around every sprite
     static constexpr int kPixelsPerUnit = 108;
     static constexpr int kTrimMargin = 1;   // clear pixels kept around the visible ones
     static constexpr int kCutMargin = 2;    // clear pixels kept between a corner cut and the picture
 
     struct Sprite {
-        std::string name;  // file stem, unique within the atlas
+        std::string name;   // file stem, unique within the atlas
+        std::string group;  // page group: the subfolder it came from, "" for the atlas folder
         Image pixels;
         SpriteMeta meta;
+    };
+    struct Page {
+        std::string group;
+        std::string file;   // file name beside the index
+        Image sheet;
     };
 
     void add(Sprite sprite);
 
-    // Packs everything added so far; throws std::runtime_error when a name repeats or the
-    // sprites do not fit one kMaxSide × kMaxSide sheet.
+    // Packs everything added so far; throws std::runtime_error when a name repeats or a sprite is
+    // larger than a page.
     void build(const std::string& atlasName);
 
-    const Image& sheet() const { return sheet_; }
+    const std::vector<Page>& pages() const { return pages_; }
     const nlohmann::json& index() const { return index_; }
 
-    // Writes <dir>/<atlasName>.png and .json, each through a temporary file so a failed bake
-    // never leaves half a file behind.
+    // The page's file name: <atlas>.png, then <atlas>-2.png...; a group's <atlas>.<group>.png...
+    static std::string PageFile(const std::string& atlasName, const std::string& group, int nth);
+
+    // Writes the pages and <dir>/<atlasName>.json, each through a temporary file so a failed
+    // bake never leaves half a file behind, and removes pages an earlier bake listed that are gone.
     void write(const std::string& dir, const std::string& atlasName) const;
 
 private:
     std::vector<Sprite> sprites_;
-    Image sheet_;
+    std::vector<Page> pages_;
     nlohmann::json index_;
 };
 

@@ -23,7 +23,8 @@ public:
     }
     const std::vector<std::uint8_t>& bytes() const { return rgba_; }
 
-    // PNG I/O through SDL2_image; both throw std::runtime_error naming the file.
+    // PNG reading through SDL2_image, writing through libpng (unfiltered rows, which decode fast);
+    // both throw std::runtime_error naming the file.
     static Image load(const std::string& path);
     // Copies any SDL surface (converted to RGBA); throws when SDL cannot convert it.
     static Image fromSurface(SDL_Surface* surface);

@@ -80,70 +80,112 @@ void RectPacker::prune() {
     free_ = std::move(kept);
 }
 
+bool RectPacker::placeBest(const std::vector<Rect>& sizes, std::vector<bool>& done, std::vector<Rect>& out) {
+    int bestShort = INT_MAX, bestLong = INT_MAX;
+    size_t bestIndex = sizes.size();
+    Rect bestRect;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (done[i]) continue;
+        int s = 0, l = 0;
+        const auto r = bestFor(sizes[i].w, sizes[i].h, s, l);
+        if (!r) continue;
+        if (s < bestShort || (s == bestShort && l < bestLong)) {
+            bestShort = s;
+            bestLong = l;
+            bestIndex = i;
+            bestRect = *r;
+        }
+    }
+    if (bestIndex == sizes.size()) return false;
+    place(bestRect);
+    out[bestIndex] = bestRect;
+    done[bestIndex] = true;
+    return true;
+}
+
 std::optional<std::vector<Rect>> RectPacker::pack(const std::vector<Rect>& sizes, int maxWidth, int maxHeight) {
     RectPacker bin(maxWidth, maxHeight);
     std::vector<Rect> out(sizes.size());
     std::vector<bool> done(sizes.size(), false);
-    for (size_t placed = 0; placed < sizes.size(); ++placed) {
-        int bestShort = INT_MAX, bestLong = INT_MAX;
-        size_t bestIndex = sizes.size();
-        Rect bestRect;
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            if (done[i]) continue;
-            int s = 0, l = 0;
-            const auto r = bin.bestFor(sizes[i].w, sizes[i].h, s, l);
-            if (!r) return std::nullopt;  // this one fits nowhere, so the set cannot fit
-            if (s < bestShort || (s == bestShort && l < bestLong)) {
-                bestShort = s;
-                bestLong = l;
-                bestIndex = i;
-                bestRect = *r;
+    for (size_t placed = 0; placed < sizes.size(); ++placed)
+        if (!bin.placeBest(sizes, done, out)) return std::nullopt;  // the rest fits nowhere
+    return out;
+}
+
+std::optional<std::vector<RectPacker::Page>> RectPacker::packPages(const std::vector<Rect>& sizes, int maxSide) {
+    std::vector<Page> pages;
+    std::vector<bool> done(sizes.size(), false);
+    size_t left = sizes.size();
+    while (left > 0) {
+        // Fill one whole page with what fits, then lay exactly those out as tightly as possible.
+        RectPacker bin(maxSide, maxSide);
+        std::vector<Rect> where(sizes.size());
+        std::vector<bool> taken = done;
+        while (bin.placeBest(sizes, taken, where)) {}
+        Page page;
+        for (size_t i = 0; i < sizes.size(); ++i)
+            if (taken[i] && !done[i]) page.members.push_back(i);
+        if (page.members.empty()) return std::nullopt;  // a size larger than a page
+        std::vector<Rect> own;
+        for (size_t i : page.members) own.push_back(sizes[i]);
+        if (auto tight = packTight(own, maxSide, page.w, page.h)) {
+            page.rects = std::move(*tight);
+        } else {
+            // The greedy choice can differ on the smaller set; the whole-page layout still holds.
+            page.w = page.h = 0;
+            for (size_t i : page.members) {
+                page.rects.push_back(where[i]);
+                page.w = std::max(page.w, where[i].right());
+                page.h = std::max(page.h, where[i].bottom());
             }
         }
-        bin.place(bestRect);
-        out[bestIndex] = bestRect;
-        done[bestIndex] = true;
+        for (size_t i : page.members) done[i] = true;
+        left -= page.members.size();
+        pages.push_back(std::move(page));
     }
-    return out;
+    return pages;
 }
 
 std::optional<std::vector<Rect>> RectPacker::packTight(const std::vector<Rect>& sizes, int maxSide, int& outW,
                                                        int& outH) {
-    long long area = 0;
-    int widest = 0;
-    for (const Rect& s : sizes) {
-        area += static_cast<long long>(s.w) * s.h;
-        widest = std::max(widest, s.w);
-    }
-    std::optional<std::vector<Rect>> best;
-    long long bestArea = LLONG_MAX;
-    int bestSide = INT_MAX;
-    for (int width = 128; width <= maxSide; width += 128) {
-        if (width < widest) continue;
-        if (static_cast<long long>(width) * maxSide < area) continue;
-        auto layout = pack(sizes, width, maxSide);
-        if (!layout) continue;
-        int w = 0, h = 0;
-        for (const Rect& r : *layout) {
-            w = std::max(w, r.right());
-            h = std::max(h, r.bottom());
-        }
-        const long long used = static_cast<long long>(w) * h;
-        const int side = std::max(w, h);
-        // The longest side decides first (texture limits are per side), then the area.
-        if (side < bestSide || (side == bestSide && used < bestArea)) {
-            bestSide = side;
-            bestArea = used;
-            outW = w;
-            outH = h;
-            best = std::move(layout);
-        }
-    }
     if (sizes.empty()) {
         outW = outH = 0;
         return std::vector<Rect>{};
     }
-    return best;
+    long long area = 0;
+    int widest = 0, tallest = 0;
+    for (const Rect& s : sizes) {
+        area += static_cast<long long>(s.w) * s.h;
+        widest = std::max(widest, s.w);
+        tallest = std::max(tallest, s.h);
+    }
+    // Bins from the smallest longest side up, then by area; the first that holds everything
+    // wins, and its used box is what the picture needs.
+    constexpr int kStep = 64;
+    struct Bin {
+        int w, h;
+    };
+    std::vector<Bin> bins;
+    for (int w = kStep; w <= maxSide; w += kStep)
+        for (int h = kStep; h <= maxSide; h += kStep)
+            if (w >= widest && h >= tallest && static_cast<long long>(w) * h >= area) bins.push_back({w, h});
+    std::sort(bins.begin(), bins.end(), [](const Bin& a, const Bin& b) {
+        const int sa = std::max(a.w, a.h), sb = std::max(b.w, b.h);
+        if (sa != sb) return sa < sb;
+        const long long aa = static_cast<long long>(a.w) * a.h, ab = static_cast<long long>(b.w) * b.h;
+        return aa != ab ? aa < ab : a.w > b.w;
+    });
+    for (const Bin& bin : bins) {
+        auto layout = pack(sizes, bin.w, bin.h);
+        if (!layout) continue;
+        outW = outH = 0;
+        for (const Rect& r : *layout) {
+            outW = std::max(outW, r.right());
+            outH = std::max(outH, r.bottom());
+        }
+        return layout;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lb::atlas

@@ -23,8 +23,21 @@ public:
     static std::optional<std::vector<Rect>> packTight(const std::vector<Rect>& sizes, int maxSide, int& outW,
                                                       int& outH);
 
+    // One page of a multi-page layout: which sizes it holds (indices into the input) and where.
+    struct Page {
+        std::vector<size_t> members;
+        std::vector<Rect> rects;  // one per member, same order
+        int w = 0, h = 0;         // the used bounding box
+    };
+    // Spreads the sizes over as few pages of at most maxSide × maxSide as the packer finds: each
+    // page takes all it can of what is left, then is packed tight. Nothing when a size is larger
+    // than a page.
+    static std::optional<std::vector<Page>> packPages(const std::vector<Rect>& sizes, int maxSide);
+
 private:
     RectPacker(int width, int height);
+    // Places the best-fitting size of those not yet `done`, global best choice; false when none fits.
+    bool placeBest(const std::vector<Rect>& sizes, std::vector<bool>& done, std::vector<Rect>& out);
     std::optional<Rect> bestFor(int w, int h, int& shortSide, int& longSide) const;
     void place(const Rect& r);
     void prune();

@@ -88,12 +88,19 @@ void ContactSheet::addAtlas(const std::string& dir, const std::string& atlas) {
     std::ifstream in(jsonPath);
     if (!in) throw std::runtime_error(jsonPath + ": cannot open");
     const nlohmann::json index = nlohmann::json::parse(in);
-    const Image sheet = Image::load(dir + "/" + atlas + ".png");
+    std::vector<Image> pages;
+    std::string sizes;
+    for (const auto& page : index["pages"]) {
+        pages.push_back(Image::load(dir + "/" + page["file"].get<std::string>()));
+        sizes += (sizes.empty() ? "" : ", ") + std::to_string(pages.back().width()) + "x" +
+                 std::to_string(pages.back().height());
+    }
 
     Section section;
-    section.title = atlas + "  -  " + std::to_string(index["sprites"].size()) + " sprites, atlas " +
-                    std::to_string(sheet.width()) + "x" + std::to_string(sheet.height());
+    section.title = atlas + "  -  " + std::to_string(index["sprites"].size()) + " sprites, " +
+                    (pages.size() == 1 ? "page " : std::to_string(pages.size()) + " pages ") + sizes;
     for (const auto& [name, r] : index["sprites"].items()) {
+        const Image& sheet = pages.at(r["page"].get<size_t>());
         Cell cell;
         cell.name = name;
         // A trimmed sprite is shown whole: its stored part put back where it sits in the picture.

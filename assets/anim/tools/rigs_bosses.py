@@ -15,7 +15,7 @@ def _anchors(r, body, center, height):
 
 
 def boss_mug():
-    z = "bosses/boss_mug"
+    z = "zombies/boss_mug"
     body, upper, fore, mug = z + "_body", z + "_arm_upper", z + "_arm_fore", z + "_mug"
     r = Rig()
     hip = 1.315
@@ -80,7 +80,7 @@ def _left_arm(shoulder, target, l1, l2):
 
 
 def boss_soldier():
-    z = "bosses/boss_soldier"
+    z = "zombies/boss_soldier"
     body, launcher = z + "_body", z + "_launcher"
     r = Rig()
     hip = 1.24
@@ -175,7 +175,7 @@ def boss_soldier():
 
 
 def boss_frog():
-    z = "bosses/boss_frog"
+    z = "zombies/boss_frog"
     body, jaw = z + "_body", z + "_jaw"
     eye, eye_shut = z + "_eye", z + "_eye_closed"
     r = Rig()

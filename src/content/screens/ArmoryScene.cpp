@@ -128,8 +128,9 @@ void BuildWeaponPage(MainCode_Weapon* screen, Transform* page) {
     panel->imaLevelOfWeapon->raycastTarget = false;
     Label("AmmoLabel", d, "AMMO", 600, 220, 160, 50, 44, kInk, true, TextAlign::Right);
     panel->txtAmmo = Label("Ammo", d, "", 780, 220, 200, 50, 44, kInk, true, TextAlign::Left);
-    panel->imaBarOfDamage = StatBar(d, "Damage", "DAMAGE", 300, "ui/bar_stat_damage", &panel->imaBarOfDamage_NextLevel);
-    panel->imaBarOfFireRate = StatBar(d, "Rate", "RATE OF FIRE", 370, "ui/bar_stat_rate");
+    panel->imaBarOfDamage = StatBar(d, "Damage", "DAMAGE", 282, "ui/bar_stat_damage", &panel->imaBarOfDamage_NextLevel);
+    panel->imaBarOfFireRate = StatBar(d, "Rate", "RATE OF FIRE", 336, "ui/bar_stat_rate");
+    panel->imaBarOfRange = StatBar(d, "Range", "RANGE", 390, "ui/bar_stat_range");
 
     panel->buUpgrade = MakeButton("Upgrade", d, "ui/button_yellow", 40, 450, 280, 96, "UPGRADE");
     panel->txtPriceToUpgrade = PriceTag("Price", &panel->buUpgrade->gameObject->transform, 290, 18);

@@ -47,8 +47,10 @@ void BuildDifficultyPopup(MainCode_LevelSelection& screen, Transform* root) {
     d.txtLevel = kit::Label("Title", &ribbon->gameObject->transform, "LEVEL 1", {0, 8}, {560, 100}, 64, true);
     d.txtLevel->shadowOffset = {0, -3};
 
-    d.sprBackgroundLevel = kit::Picture("Preview", panel, "battlefield/bg_city", {-300, 90}, {456, 256});
-    d.sprFrameBackground = kit::Picture("PreviewFrame", panel, "battlefield/frame_city", {-300, 90}, {456, 256});
+    // The popup shows the chosen level's own battlefield: only that one is read, as it opens.
+    d.sprBackgroundLevel = kit::Picture("Preview", panel, "", {-300, 90}, {456, 256});
+    d.sprFrameBackground = kit::Picture("PreviewFrame", panel, "", {-300, 90}, {456, 256});
+    d.sprBackgroundLevel->showsWhenLoaded = d.sprFrameBackground->showsWhenLoaded = true;
     kit::Panel("Frame", panel, "ui/preview_frame", {-300, 90}, {480, 280});
     d.imaStarOfLevel = kit::Picture("Stars", panel, "ui/stars_0", {-300, -150});
 

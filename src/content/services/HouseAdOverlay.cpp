@@ -5,6 +5,7 @@
 
 #include "content/services/OverlayWidgets.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -89,10 +90,15 @@ void HouseAdOverlay::Present(AdFormat format, const std::string& networkName, Ho
     auto* ad = root->AddComponent<HouseAdOverlay>();
     ad->format = format;
     ad->end = std::move(end);
-    if (format == AdFormat::RewardedVideo)
-        BuildVideo(root, ad);
-    else
-        BuildPoster(root, ad);
+    {
+        // The advert's own pictures are read now and held until it goes.
+        SceneAssets::Hold::Scope held(ad->pictures);
+        if (format == AdFormat::RewardedVideo)
+            BuildVideo(root, ad);
+        else
+            BuildPoster(root, ad);
+    }
+    if (auto* canvas = root->GetComponent<Canvas>()) canvas->SetEnabled(false);  // until they are in
     ad->Update(0);
 }
 
@@ -113,7 +119,13 @@ void HouseAdOverlay::PresentBanner(bool shown, const std::string& networkName) {
 }
 
 void HouseAdOverlay::Update(float) {
-    if (bEnded || format != AdFormat::RewardedVideo) return;
+    if (bEnded) return;
+    if (!bShown) {
+        if (!pictures.TryLoad()) return;
+        bShown = true;
+        if (auto* canvas = gameObject->GetComponent<Canvas>()) canvas->SetEnabled(true);
+    }
+    if (format != AdFormat::RewardedVideo) return;
     fElapsed += Time::unscaledDeltaTime();
     const float t = std::min(fElapsed / kVideoSeconds, 1.0f);
     if (imaProgress) imaProgress->fillAmount = t;

@@ -8,6 +8,7 @@
 #include "platform/AdNetwork.h"
 #include "platform/Component.h"
 #include "platform/HouseAdNetwork.h"
+#include "platform/SceneAssets.h"
 
 namespace lb {
 
@@ -24,8 +25,10 @@ public:
 
     AdFormat format = AdFormat::Interstitial;
     HouseAdNetwork::EndFn end;
-    float fElapsed = 0;            // real seconds since it opened
+    float fElapsed = 0;            // real seconds since it showed
     bool bEnded = false;
+    bool bShown = false;           // its pictures are in and it is on screen
+    SceneAssets::Hold pictures;    // its pictures, loaded while it is up and released after
 
     // Video parts (empty for the poster).
     Text* txtCountdown = nullptr;
@@ -42,7 +45,8 @@ public:
     void Finish(HouseAdNetwork::Ending ending);
 
 protected:
-    // Every frame, in real time: the countdown, the bar and the picture's drift.
+    // Every frame, in real time: first, once its pictures are in, it shows; then the countdown,
+    // the bar and the picture's drift.
     void Update(float dt) override;
     // Taken away before it ended (a reset of the game): a video counts as skipped.
     void OnDestroy() override;

@@ -36,7 +36,15 @@ TextureId RecordingRenderDevice::LoadTexture(const std::string& file) {
     loadedFiles.push_back(file);
     const TextureId id = nextTexture_++;
     sizes_[id] = {};
+    files_[id] = file;
     return id;
+}
+
+std::vector<std::string> RecordingRenderDevice::heldFiles() const {
+    std::vector<std::string> held;
+    for (const auto& [id, file] : files_) held.push_back(file);
+    std::sort(held.begin(), held.end());
+    return held;
 }
 
 TextureId RecordingRenderDevice::CreateTexture(int w, int h, const uint8_t*) {

@@ -36,6 +36,8 @@ public:
     int framesBegun = 0;
     int framesEnded = 0;
     std::vector<std::string> loadedFiles;  // every LoadTexture request
+    // The files of the textures made by LoadTexture that have not been destroyed, sorted.
+    std::vector<std::string> heldFiles() const;
 
     // Texts asked for with an outline come with an outline image of the padded size, as from a
     // device that bakes outlines; false: none, so outlines are drawn as eight copies.
@@ -50,7 +52,10 @@ public:
     int height() const override { return h_; }
     TextureId LoadTexture(const std::string& file) override;
     TextureId CreateTexture(int w, int h, const uint8_t* rgba) override;
-    void DestroyTexture(TextureId id) override { sizes_.erase(id); }
+    void DestroyTexture(TextureId id) override {
+        sizes_.erase(id);
+        files_.erase(id);
+    }
     TextureSize textureSize(TextureId id) const override;
     void SetClip(const PixelRect* r) override;
     void Clear(const PixelRect& r, Color c) override;
@@ -62,6 +67,7 @@ private:
     int w_, h_;
     std::vector<Call> calls_;
     std::unordered_map<TextureId, TextureSize> sizes_;
+    std::unordered_map<TextureId, std::string> files_;
     std::unordered_map<std::string, TextImage> texts_;
     TextureId nextTexture_ = 1;
 };

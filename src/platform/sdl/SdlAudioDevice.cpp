@@ -33,6 +33,7 @@ public:
         if (chunk) Mix_FreeChunk(chunk);
         if (music) Mix_FreeMusic(music);
     }
+    size_t bytes() const override { return chunk ? chunk->alen : 0; }
     Mix_Chunk* const chunk;
     Mix_Music* const music;
 

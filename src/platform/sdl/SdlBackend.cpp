@@ -158,6 +158,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& 
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Off-screen the software renderer's picture is shown nowhere, yet SDL would hand the window's
+    // surface to a GL renderer of its own (Mesa's software GL, some 90 MB resident) to show it.
+    if (b->offscreen_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not also a finger
     FitOnDisplays(placed);
     const int x = placed.position ? placed.position->x : SDL_WINDOWPOS_CENTERED;

@@ -13,10 +13,18 @@
 #include "platform/Font.h"
 #include "platform/Log.h"
 #include "platform/TextOutline.h"
+#include "platform/sdl/SdlImageReader.h"
 
 namespace lb {
 
 namespace {
+
+// Memory of a texture, 4 bytes a pixel.
+size_t BytesOf(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
 
 constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
@@ -205,8 +213,12 @@ void SdlRenderDevice::BeginFrame() {
     intoPicture_ = scale_ < 1 || keepNext_ || (limited_ && pictureHeld_);
     keepNext_ = false;
     if (intoPicture_ && (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_)) {
-        if (picture_) SDL_DestroyTexture(picture_);
+        if (picture_) {
+            textureBytes_ -= BytesOf(picture_);
+            SDL_DestroyTexture(picture_);
+        }
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+        if (picture_) textureBytes_ += BytesOf(picture_);
         if (!picture_) Log::Debug(std::string("cannot make the picture texture, drawing straight: ") + SDL_GetError());
         pictureW_ = frameW_;
         pictureH_ = frameH_;
@@ -263,12 +275,21 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
     textures_[id] = t;
+    textureBytes_ += BytesOf(t);
     return id;
 }
 
 TextureId SdlRenderDevice::LoadTexture(const std::string& file) {
-    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
-    if (!t) Log::Debug("cannot load texture " + file + ": " + IMG_GetError());
+    // Read ahead by the reader when it was asked for; the pixels go as soon as they are uploaded.
+    SdlImageReader* reader = SdlImageReader::Installed();
+    SDL_Surface* s = reader ? reader->Take(file) : IMG_Load(file.c_str());
+    if (!s) {
+        if (!reader) Log::Debug("cannot load texture " + file + ": " + IMG_GetError());
+        return 0;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) Log::Debug("cannot make a texture of " + file + ": " + SDL_GetError());
     return Adopt(t);
 }
 
@@ -286,6 +307,7 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
     ForgetTexture(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    textureBytes_ -= BytesOf(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
@@ -295,6 +317,16 @@ TextureSize SdlRenderDevice::textureSize(TextureId id) const {
     TextureSize s;
     if (it != textures_.end()) SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
     return s;
+}
+
+TextureSize SdlRenderDevice::largestTexture() const {
+    TextureSize largest;
+    for (const auto& [id, t] : textures_) {
+        TextureSize s;
+        SDL_QueryTexture(t, nullptr, nullptr, &s.w, &s.h);
+        if (static_cast<long>(s.w) * s.h > static_cast<long>(largest.w) * largest.h) largest = s;
+    }
+    return largest;
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

@@ -47,6 +47,8 @@ public:
     TextureId CreateTexture(int w, int h, const uint8_t* rgba) override;
     void DestroyTexture(TextureId id) override;
     TextureSize textureSize(TextureId id) const override;
+    size_t textureBytes() const override { return textureBytes_; }
+    TextureSize largestTexture() const override;
     void SetClip(const PixelRect* r) override;
     void Clear(const PixelRect& r, Color c) override;
     void DrawQuad(const QuadDraw& q) override;
@@ -110,6 +112,7 @@ private:
     // in a pool that reuses freed ones, so a new text costs no heap allocation once warm.
     NodeFreeList pool_;
     PooledMap<TextureId, SDL_Texture*> textures_{&pool_};
+    size_t textureBytes_ = 0;  // of every texture held, 4 bytes a pixel
     TextureId nextId_ = 1;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
     PooledMap<uint64_t, TextEntry> texts_{&pool_};  // hash of the request

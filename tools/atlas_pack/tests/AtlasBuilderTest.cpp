@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "AtlasBuilder.h"
@@ -19,11 +20,23 @@ Image solid(int w, int h, std::uint32_t rgba) {
     return img;
 }
 
-AtlasBuilder::Sprite sprite(const std::string& name, Image pixels) {
+AtlasBuilder::Sprite sprite(const std::string& name, Image pixels, const std::string& group = "") {
     AtlasBuilder::Sprite s;
     s.name = name;
+    s.group = group;
     s.pixels = std::move(pixels);
     return s;
+}
+
+// The page an index entry points at.
+const Image& pageOf(const AtlasBuilder& b, const nlohmann::json& entry) {
+    return b.pages().at(entry["page"].get<size_t>()).sheet;
+}
+
+// The sprite's pixels as its page holds them.
+Image readBack(const AtlasBuilder& b, const std::string& name) {
+    const auto& r = b.index()["sprites"][name];
+    return pageOf(b, r).crop(r["x"], r["y"], r["w"], r["h"]);
 }
 
 TEST(AtlasBuilder, IndexPointsAtEachSpritesOwnPixels) {
@@ -47,12 +60,12 @@ TEST(AtlasBuilder, IndexPointsAtEachSpritesOwnPixels) {
     EXPECT_EQ(t["h"], 200);
     EXPECT_EQ(t["pivot"][1], 0.0);
     EXPECT_EQ(t["border"], nlohmann::json({1, 2, 3, 4}));
+    EXPECT_EQ(readBack(b, "pattern").bytes(), patterned.bytes());
 
-    const auto& p = idx["sprites"]["pattern"];
-    const Image back = b.sheet().crop(p["x"], p["y"], p["w"], p["h"]);
-    EXPECT_EQ(back.bytes(), patterned.bytes());
-    EXPECT_EQ(idx["size"][0], b.sheet().width());
-    EXPECT_EQ(idx["size"][1], b.sheet().height());
+    ASSERT_EQ(idx["pages"].size(), 1u);
+    EXPECT_EQ(idx["pages"][0]["file"], "test.png");
+    EXPECT_EQ(idx["pages"][0]["size"][0], b.pages()[0].sheet.width());
+    EXPECT_EQ(idx["pages"][0]["size"][1], b.pages()[0].sheet.height());
 }
 
 TEST(AtlasBuilder, NeighboursNeverBleedIntoEachOther) {
@@ -63,42 +76,113 @@ TEST(AtlasBuilder, NeighboursNeverBleedIntoEachOther) {
         b.add(sprite(name, solid(20 + i, 30 - i, 0x10203000u + i * 16 + 15)));
     }
     b.build("ring");
+    const Image& sheet = b.pages().at(0).sheet;
     for (const auto& [name, r] : b.index()["sprites"].items()) {
         const int x = r["x"], y = r["y"], w = r["w"], h = r["h"];
-        const std::uint8_t* inside = b.sheet().pixel(x, y);
+        const std::uint8_t* inside = sheet.pixel(x, y);
         for (int yy = y - AtlasBuilder::kPad; yy < y + h + AtlasBuilder::kPad; ++yy) {
             for (int xx = x - AtlasBuilder::kPad; xx < x + w + AtlasBuilder::kPad; ++xx) {
-                ASSERT_EQ(std::memcmp(b.sheet().pixel(xx, yy), inside, 4), 0) << name << " at " << xx << "," << yy;
+                ASSERT_EQ(std::memcmp(sheet.pixel(xx, yy), inside, 4), 0) << name << " at " << xx << "," << yy;
             }
         }
     }
 }
 
+TEST(AtlasBuilder, TooMuchForOnePageSpillsOntoMorePagesOfAtMostTheLimit) {
+    // Three backdrops cannot share a 2048 page: each sprite still reads back its own colour.
+    AtlasBuilder b;
+    const std::uint32_t colours[] = {0x8fbf6aff, 0x3fe0ffff, 0x9b1b1bff};
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "bg" + std::to_string(i);
+        b.add(sprite(name, solid(1920, 1080, colours[i])));
+    }
+    b.add(sprite("strip", solid(1920, 190, 0xffd23fff)));
+    b.build("field");
+    ASSERT_EQ(b.pages().size(), 3u);
+    for (const auto& page : b.pages()) {
+        EXPECT_LE(page.sheet.width(), AtlasBuilder::kMaxSide);
+        EXPECT_LE(page.sheet.height(), AtlasBuilder::kMaxSide);
+    }
+    EXPECT_EQ(b.pages()[0].file, "field.png");
+    EXPECT_EQ(b.pages()[1].file, "field-2.png");
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "bg" + std::to_string(i);
+        EXPECT_EQ(readBack(b, name).bytes(), solid(1920, 1080, colours[i]).bytes()) << name;
+    }
+}
+
+TEST(AtlasBuilder, EachPageGroupHasPagesOfItsOwn) {
+    AtlasBuilder b;
+    b.add(sprite("home", solid(40, 80, 0x5b3a1aff)));
+    b.add(sprite("bg_city", solid(64, 36, 0x7d5a8cff), "city"));
+    b.add(sprite("frame_city", solid(64, 8, 0x6f9a52ff), "city"));
+    b.add(sprite("bg_snow", solid(64, 36, 0xa8e6ffff), "snow"));
+    b.build("battlefield");
+
+    std::map<std::string, std::string> groupOfPage;
+    for (const auto& page : b.index()["pages"]) groupOfPage[page["file"]] = page["group"];
+    EXPECT_EQ(groupOfPage, (std::map<std::string, std::string>{{"battlefield.png", ""},
+                                                                {"battlefield.city.png", "city"},
+                                                                {"battlefield.snow.png", "snow"}}));
+    const auto& sprites = b.index()["sprites"];
+    auto pageOf = [&](const char* name) { return b.pages().at(sprites[name]["page"].get<size_t>()).group; };
+    EXPECT_EQ(pageOf("home"), "");
+    EXPECT_EQ(pageOf("bg_city"), "city");
+    EXPECT_EQ(pageOf("frame_city"), "city");
+    EXPECT_EQ(pageOf("bg_snow"), "snow");
+    EXPECT_EQ(readBack(b, "bg_snow").bytes(), solid(64, 36, 0xa8e6ffff).bytes());
+}
+
 TEST(AtlasBuilder, RefusesRepeatedNamesAndOversizedSprites) {
     AtlasBuilder twice;
     twice.add(sprite("a", solid(4, 4, 0xffffffff)));
-    twice.add(sprite("a", solid(4, 4, 0xffffffff)));
+    twice.add(sprite("a", solid(4, 4, 0xffffffff), "other"));  // names are the atlas's, groups or not
     EXPECT_THROW(twice.build("x"), std::runtime_error);
 
     AtlasBuilder huge;
-    huge.add(sprite("big", solid(4094, 8, 0xffffffff)));  // with its padding it passes 4096
+    huge.add(sprite("big", solid(2046, 8, 0xffffffff)));  // with its padding it passes a page
     EXPECT_THROW(huge.build("x"), std::runtime_error);
 }
 
-TEST(AtlasBuilder, WritesPictureAndIndex) {
-    const auto dir = std::filesystem::temp_directory_path() / "lb_atlas_builder_test";
-    std::filesystem::remove_all(dir);
+class AtlasBuilderFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / "lb_atlas_builder_test";
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // Bakes atlas "fx" (a dot, and a ring in `ringGroup`) into the folder.
+    void Bake(AtlasBuilder& b, const std::string& ringGroup) const {
+        b.add(sprite("dot", solid(3, 3, 0xff00ffff)));
+        b.add(sprite("ring", solid(5, 5, 0x00ffffff), ringGroup));
+        b.build("fx");
+        b.write(dir_.string(), "fx");
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(AtlasBuilderFiles, WritesEveryPageAndTheIndex) {
     AtlasBuilder b;
-    b.add(sprite("dot", solid(3, 3, 0xff00ffff)));
-    b.build("fx");
-    b.write(dir.string(), "fx");
-    const Image png = Image::load((dir / "fx.png").string());
-    EXPECT_EQ(png.width(), b.sheet().width());
-    std::ifstream in(dir / "fx.json");
+    Bake(b, "rare");
+    EXPECT_EQ(Image::load((dir_ / "fx.png").string()).width(), b.pages()[0].sheet.width());
+    EXPECT_EQ(Image::load((dir_ / "fx.rare.png").string()).bytes(), b.pages()[1].sheet.bytes());
+    std::ifstream in(dir_ / "fx.json");
     const auto json = nlohmann::json::parse(in);
     EXPECT_EQ(json["sprites"]["dot"]["w"], 3);
-    EXPECT_FALSE(std::filesystem::exists(dir / "fx.png.tmp"));
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(json["pages"].size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "fx.png.tmp"));
+}
+
+TEST_F(AtlasBuilderFiles, ABakeRemovesThePagesOfTheLastOneThatAreGone) {
+    AtlasBuilder before;
+    Bake(before, "rare");
+    std::ofstream(dir_ / "other.png") << "not ours";
+
+    AtlasBuilder after;
+    Bake(after, "");  // the group's sprite moved to the atlas folder
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "fx.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "fx.rare.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "other.png"));
 }
 
 }  // namespace
@@ -145,7 +229,7 @@ TEST(AtlasBuilder, StoresOnlyTheVisiblePartAndSaysWhereItSits) {
             EXPECT_EQ(e["size"], nlohmann::json({c.pixels.width(), c.pixels.height()})) << c.what;
         }
         // The stored pixels are the picture's own, alpha and colour.
-        const Image stored = b.sheet().crop(e["x"], e["y"], e["w"], e["h"]);
+        const Image stored = pageOf(b, e).crop(e["x"], e["y"], e["w"], e["h"]);
         Image expected = c.pixels;
         expected.bleedColour(AtlasBuilder::kPad + 2);
         EXPECT_EQ(stored.bytes(), expected.crop(c.kept[0], c.kept[1], c.kept[2], c.kept[3]).bytes()) << c.what;
@@ -182,7 +266,7 @@ TEST(AtlasBuilder, CutsClearCornersKeepingTwoClearPixelsBeforeThePicture) {
     const auto& e = sprites["disc"];
     ASSERT_TRUE(e.contains("cut"));
     const int w = e["w"], h = e["h"];
-    const Image stored = b.sheet().crop(e["x"], e["y"], w, h);
+    const Image stored = pageOf(b, e).crop(e["x"], e["y"], w, h);
     for (size_t c = 0; c < 4; ++c) {
         const int cut = e["cut"][c];
         EXPECT_GT(cut, 5) << "corner " << c << ": a disc leaves much of each corner clear";

@@ -73,13 +73,17 @@ TEST(Image, OverBlendsByAlpha) {
 
 TEST(Image, PngRoundTripKeepsPixels) {
     const auto path = std::filesystem::temp_directory_path() / "lb_atlas_image_test.png";
-    const Image src = quad();
+    // An odd width and a different colour in every pixel, so a wrong row stride shows.
+    Image src(37, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x) src.fillRect(x, y, 1, 1, 0x01020304u * static_cast<std::uint32_t>(x + 37 * y + 1));
     src.save(path.string());
     const Image back = Image::load(path.string());
     std::filesystem::remove(path);
-    ASSERT_EQ(back.width(), 2);
-    ASSERT_EQ(back.height(), 2);
+    ASSERT_EQ(back.width(), 37);
+    ASSERT_EQ(back.height(), 5);
     EXPECT_EQ(back.bytes(), src.bytes());
+    EXPECT_THROW(src.save("/nonexistent/dir/page.png"), std::runtime_error);
 }
 
 TEST(Image, LoadingAMissingFileNamesIt) {

@@ -75,6 +75,41 @@ TEST(RectPacker, TightLayoutBoundsEverythingAndIsNoLargerThanNeeded) {
     EXPECT_LT(static_cast<long long>(w) * h, area * 2);
 }
 
+TEST(RectPacker, PagesHoldEverySizeOnceWithinTheirSide) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> sizes;
+        size_t pages;
+    };
+    const Case cases[] = {
+        {"fits one page", mixed(), 1},
+        {"three backdrops", many(3, 1924, 1084), 3},
+        {"a backdrop with its strips", {{0, 0, 1924, 1084}, {0, 0, 1924, 194}, {0, 0, 1924, 194}}, 1},
+        {"a sheet's worth of icons", many(130, 304, 154), 2},
+    };
+    for (const Case& c : cases) {
+        const auto pages = RectPacker::packPages(c.sizes, 2048);
+        ASSERT_TRUE(pages) << c.what;
+        EXPECT_EQ(pages->size(), c.pages) << c.what;
+        std::vector<int> seen(c.sizes.size(), 0);
+        for (const RectPacker::Page& page : *pages) {
+            EXPECT_LE(page.w, 2048) << c.what;
+            EXPECT_LE(page.h, 2048) << c.what;
+            std::vector<Rect> sizes;
+            for (size_t i : page.members) {
+                ++seen[i];
+                sizes.push_back(c.sizes[i]);
+            }
+            expectValidLayout(sizes, page.rects, page.w, page.h);
+        }
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], 1) << c.what << ": size " << i;
+    }
+}
+
+TEST(RectPacker, NoPagesForASizeLargerThanAPage) {
+    EXPECT_FALSE(RectPacker::packPages({{0, 0, 10, 10}, {0, 0, 2049, 10}}, 2048));
+}
+
 TEST(RectPacker, TightLayoutOfNothingIsEmpty) {
     int w = 5, h = 5;
     const auto placed = RectPacker::packTight({}, 4096, w, h);
