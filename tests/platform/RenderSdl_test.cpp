@@ -46,8 +46,20 @@ protected:
         EXPECT_NEAR(p.g, g, 2) << where;
         EXPECT_NEAR(p.b, b, 2) << where;
     }
+    // A request for a text in one of the baked fonts, at `px` pixels (no text yet).
+    TextRequest BakedFontRequest(const std::string& name, int px) {
+        Resources::SetAssetRoot(BakedAssetDir());
+        font_ = Font::LoadFromAssets(name);
+        TextRequest req;
+        req.font = font_.get();
+        req.pixelSize = px;
+        return req;
+    }
     std::unique_ptr<SdlBackend> backend;
     SdlRenderDevice* dev = nullptr;
+
+private:
+    std::shared_ptr<Font> font_;
 };
 
 TEST_F(SdlRenderTest, ClearsClipsTintsAndFlipsQuads) {
@@ -337,12 +349,8 @@ TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
 }
 
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("body");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 20;
+    TextRequest req = BakedFontRequest("body", 20);
+    ASSERT_NE(req.font, nullptr);
     req.text = "Wave 1";
     const TextImage a = dev->Text(req);
     ASSERT_NE(a.texture, 0u);
@@ -359,12 +367,8 @@ TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
 }
 
 TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("title");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 8;
+    TextRequest req = BakedFontRequest("title", 8);
+    ASSERT_NE(req.font, nullptr);
     std::string s;
     dev->BeginFrame();
     for (int i = 0; i < 600; ++i) {  // a score counting up
@@ -387,12 +391,8 @@ TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
 // side, in the text's texture, kept and dropped with the text; drawn, it gives the picture of the
 // eight copies it stands for.
 TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("body");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 20;
+    TextRequest req = BakedFontRequest("body", 20);
+    ASSERT_NE(req.font, nullptr);
     req.text = "Wave";
     req.outlineWidth = 2;
     req.outlineAlpha = 0.85f;
@@ -457,12 +457,8 @@ TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw)
 }
 
 TEST_F(SdlRenderTest, AnOutlineGoesWhenItsTextIsDropped) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("title");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 8;
+    TextRequest req = BakedFontRequest("title", 8);
+    ASSERT_NE(req.font, nullptr);
     req.outlineWidth = 1.5f;
     req.outlineAlpha = 0.9f;
     std::string s;

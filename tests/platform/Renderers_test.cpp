@@ -27,6 +27,23 @@ protected:
         MakeCamera();
     }
     Font font{"body", ""};  // measured by the recording device's rule
+
+    // A damage number: "25" in yellow, outlined 0.125 units (9 px at 72 px per unit); its quads.
+    std::vector<const RecordingRenderDevice::Call*> DrawDamageNumber(float rotation, TextLabel*& t) {
+        GameObject* o = GameObject::Create("label");
+        o->transform.localRotation = rotation;
+        t = o->AddComponent<TextLabel>();
+        t->text = "25";
+        t->font = &font;
+        t->fontSize = 0.5f;
+        t->color = Color::Hex(0xffe14a);
+        t->outlineWidth = 0.125f;
+        Frames(1);
+        std::vector<const RecordingRenderDevice::Call*> mine;
+        for (const auto* q : device.quads())
+            if (q->name == "25") mine.push_back(q);
+        return mine;
+    }
 };
 
 TEST_F(RenderersTest, TextLabelsAlignOnTheirPositionAtScreenSize) {
@@ -71,17 +88,8 @@ TEST_F(RenderersTest, TextLabelsScaleWithTheirObject) {
 // An outlined label (the damage numbers): eight copies in the outline colour around it, drawn
 // before the text itself, each one outline width (in world units) away.
 TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
-    GameObject* o = GameObject::Create("label");
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = "25";
-    t->font = &font;
-    t->fontSize = 0.5f;
-    t->color = Color::Hex(0xffe14a);
-    t->outlineWidth = 0.125f;  // 9 px at 72 px per unit
-    Frames(1);
-    std::vector<const RecordingRenderDevice::Call*> mine;
-    for (const auto* q : device.quads())
-        if (q->name == "25") mine.push_back(q);
+    TextLabel* t = nullptr;
+    const auto mine = DrawDamageNumber(0, t);
     ASSERT_EQ(mine.size(), 9u);
     const Vec2 centre = mine.back()->corners[0];
     EXPECT_EQ(mine.back()->color, Color::Hex(0xffe14a)) << "the text comes last, on top";
@@ -96,18 +104,8 @@ TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
 // place grown by the outline width (in pixels of the image, which are the screen's here).
 TEST_F(RenderersTest, AnOutlinedLabelIsTwoQuadsWhereTheDeviceBakesOutlines) {
     device.bakeOutlines = true;
-    GameObject* o = GameObject::Create("label");
-    o->transform.localRotation = 90;  // turned: the outline turns with it
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = "25";
-    t->font = &font;
-    t->fontSize = 0.5f;
-    t->color = Color::Hex(0xffe14a);
-    t->outlineWidth = 0.125f;  // 9 px at 72 px per unit
-    Frames(1);
-    std::vector<const RecordingRenderDevice::Call*> mine;
-    for (const auto* q : device.quads())
-        if (q->name == "25") mine.push_back(q);
+    TextLabel* t = nullptr;
+    const auto mine = DrawDamageNumber(90, t);  // turned: the outline turns with it
     ASSERT_EQ(mine.size(), 2u);
     const auto& outline = *mine[0];
     const auto& text = *mine[1];
