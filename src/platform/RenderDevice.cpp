@@ -20,19 +20,23 @@ void RenderDevice::FillRect(const Rect& s, Color c) {
 std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }
 
 void DrawTextImage(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                   std::string_view name) {
+                   std::string_view name, int top) {
     if (!img.texture) return;
     QuadDraw q;
     q.texture = img.texture;
     q.corners = corners;
     q.color = c;
     q.name = name;
+    const float t = static_cast<float>(top);
     if (img.ink.w > 0 && img.ink.h > 0 && img.w > 0 && img.h > 0 && (img.ink.w < img.w || img.ink.h < img.h)) {
         const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
         q.corners = SubQuad(corners, static_cast<float>(img.ink.x) / w, static_cast<float>(img.ink.y) / h,
                             static_cast<float>(img.ink.x + img.ink.w) / w, static_cast<float>(img.ink.y + img.ink.h) / h);
-        q.source = {static_cast<float>(img.ink.x), static_cast<float>(img.ink.y), static_cast<float>(img.ink.w),
+        q.source = {static_cast<float>(img.ink.x), static_cast<float>(img.ink.y) + t, static_cast<float>(img.ink.w),
                     static_cast<float>(img.ink.h)};
+    } else if (top > 0 || img.outline == img.texture) {
+        // Not the whole texture: it holds more than this image.
+        q.source = {0, t, static_cast<float>(img.w), static_cast<float>(img.h)};
     }
     dev.DrawQuad(q);
 }

@@ -53,6 +53,10 @@ struct TextRequest {
     std::string_view text;       // UTF-8; '\n' starts a new line
     TextAlign align = TextAlign::Left;  // of lines within the image
     int wrapWidth = 0;           // > 0: words wrap at this many pixels
+    // > 0: the text is drawn outlined this many pixels wide (see TextOutline.h), the outline at
+    // `outlineAlpha`; a device that bakes outlines makes the outline image with the text image.
+    float outlineWidth = 0;
+    float outlineAlpha = 1;
 };
 
 struct TextImage {
@@ -61,6 +65,14 @@ struct TextImage {
     // The part of the image the glyphs touch (and a clear pixel around); w = 0: all of it.
     // Layout uses w and h; drawing covers only this part.
     PixelRect ink{};
+    // The baked outline, when the request asked for one and the device bakes them (0 otherwise):
+    // white, outlinePad pixels wider than the text image on each side (the text's pixel (x, y) is
+    // its (x + outlinePad, y + outlinePad)), its alpha the outline's; outlineInk as ink. It may
+    // share the text's texture (so that the two quads go in one draw call), from row outlineTop.
+    TextureId outline = 0;
+    int outlinePad = 0;
+    int outlineTop = 0;
+    PixelRect outlineInk{};
 };
 
 // The part of a quad between fractions u0..u1 across and v0..v1 down of its picture (corners as
@@ -73,9 +85,10 @@ inline std::array<Vec2, 4> SubQuad(const std::array<Vec2, 4>& c, float u0, float
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
 
-// A text image mapped onto four screen corners: only its ink is drawn, where it lands.
+// A text image mapped onto four screen corners: only its ink is drawn, where it lands. `top`: the
+// texture row the image starts at.
 void DrawTextImage(class RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                   std::string_view name);
+                   std::string_view name, int top = 0);
 
 class RenderDevice {
 public:

@@ -26,6 +26,10 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     req.align = alignment;
     const float unit = fontSize / static_cast<float>(req.pixelSize);  // local units per image pixel
     if (wrap) req.wrapWidth = static_cast<int>(std::max(1L, std::lround(rect.w / unit)));
+    if (outlineWidth > 0 && outlineColor.a > 0) {
+        req.outlineWidth = outlineWidth / unit;
+        req.outlineAlpha = outlineColor.a;
+    }
     const TextImage img = dev.Text(req);
     if (!img.texture) return;
     const float w = static_cast<float>(img.w) * unit, h = static_cast<float>(img.h) * unit;
@@ -45,19 +49,12 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
         const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& p : corners) p += snap;
     }
-    auto drawAt = [&](Vec2 localOffset, Color col) {
-        const Vec2 d = m.ApplyVector(localOffset);
-        std::array<Vec2, 4> at;
-        for (size_t i = 0; i < 4; ++i) at[i] = corners[i] + d;
-        DrawTextImage(dev, img, at, col, text);
-    };
-    if (shadowOffset.x != 0 || shadowOffset.y != 0)
-        drawAt(shadowOffset, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a});
-    if (outlineWidth > 0) {
-        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
-        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
+    if (shadowOffset.x != 0 || shadowOffset.y != 0) {
+        const Vec2 d = m.ApplyVector(shadowOffset);
+        DrawTextImage(dev, img, {corners[0] + d, corners[1] + d, corners[2] + d, corners[3] + d},
+                      {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a}, text);
     }
-    drawAt({0, 0}, c);
+    DrawOutlinedText(dev, img, corners, c, req.outlineWidth, outlineColor, text);
 }
 
 }  // namespace lb

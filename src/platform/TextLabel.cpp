@@ -26,6 +26,10 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     req.pixelSize = px;
     req.text = text;
     req.align = alignment;
+    if (outlineWidth > 0 && outlineColor.a > 0) {
+        req.outlineWidth = outlineWidth * static_cast<float>(px) / fontSize;  // image pixels
+        req.outlineAlpha = outlineColor.a;
+    }
     const TextImage img = dev.Text(req);
     if (!img.texture && img.w == 0) return;
     // Image size in local units: a line of `px` pixels is `fontSize` units tall.
@@ -35,20 +39,11 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     if (alignment == TextAlign::Right) left = -w;
     const float top = h * 0.5f, bottom = -h * 0.5f;
     const WorldMap& m = t.worldMap();
-    auto drawAt = [&](Vec2 offset, Color col) {
-        DrawTextImage(dev, img,
-                      {view.WorldToScreen(m.Apply({left + offset.x, top + offset.y})),
-                       view.WorldToScreen(m.Apply({left + w + offset.x, top + offset.y})),
-                       view.WorldToScreen(m.Apply({left + w + offset.x, bottom + offset.y})),
-                       view.WorldToScreen(m.Apply({left + offset.x, bottom + offset.y}))},
-                      col, text);
-    };
-    // The outline first, as UI text draws it.
-    if (outlineWidth > 0) {
-        const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
-        for (const Vec2 off : OutlineOffsets(outlineWidth)) drawAt(off, oc);
-    }
-    drawAt({0, 0}, color);
+    // The outline under the text, as UI text draws it.
+    DrawOutlinedText(dev, img,
+                     {view.WorldToScreen(m.Apply({left, top})), view.WorldToScreen(m.Apply({left + w, top})),
+                      view.WorldToScreen(m.Apply({left + w, bottom})), view.WorldToScreen(m.Apply({left, bottom}))},
+                     color, req.outlineWidth, outlineColor, text);
 }
 
 }  // namespace lb

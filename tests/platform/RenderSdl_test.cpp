@@ -12,6 +12,7 @@
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
+#include "platform/TextOutline.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderDevice.h"
@@ -45,8 +46,20 @@ protected:
         EXPECT_NEAR(p.g, g, 2) << where;
         EXPECT_NEAR(p.b, b, 2) << where;
     }
+    // A request for a text in one of the baked fonts, at `px` pixels (no text yet).
+    TextRequest BakedFontRequest(const std::string& name, int px) {
+        Resources::SetAssetRoot(BakedAssetDir());
+        font_ = Font::LoadFromAssets(name);
+        TextRequest req;
+        req.font = font_.get();
+        req.pixelSize = px;
+        return req;
+    }
     std::unique_ptr<SdlBackend> backend;
     SdlRenderDevice* dev = nullptr;
+
+private:
+    std::shared_ptr<Font> font_;
 };
 
 TEST_F(SdlRenderTest, ClearsClipsTintsAndFlipsQuads) {
@@ -336,12 +349,8 @@ TEST(SdlBackendTest, TheDefaultRenderScaleKeepsPhoneScreensSharp) {
 }
 
 TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("body");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 20;
+    TextRequest req = BakedFontRequest("body", 20);
+    ASSERT_NE(req.font, nullptr);
     req.text = "Wave 1";
     const TextImage a = dev->Text(req);
     ASSERT_NE(a.texture, 0u);
@@ -358,12 +367,8 @@ TEST_F(SdlRenderTest, TextIsMeasuredDrawnAndCached) {
 }
 
 TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
-    Resources::SetAssetRoot(BakedAssetDir());
-    auto font = Font::LoadFromAssets("title");
-    ASSERT_NE(font, nullptr);
-    TextRequest req;
-    req.font = font.get();
-    req.pixelSize = 8;
+    TextRequest req = BakedFontRequest("title", 8);
+    ASSERT_NE(req.font, nullptr);
     std::string s;
     dev->BeginFrame();
     for (int i = 0; i < 600; ++i) {  // a score counting up
@@ -380,6 +385,103 @@ TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
     }
     EXPECT_LT(dev->cachedTexts(), 10u);
     EXPECT_NE(dev->Text(req).texture, 0u);
+}
+
+// An outlined text's outline is baked with its image: the text's size plus the outline on each
+// side, in the text's texture, kept and dropped with the text; drawn, it gives the picture of the
+// eight copies it stands for.
+TEST_F(SdlRenderTest, AnOutlineIsBakedWithItsTextAndDrawsWhatTheEightCopiesDraw) {
+    TextRequest req = BakedFontRequest("body", 20);
+    ASSERT_NE(req.font, nullptr);
+    req.text = "Wave";
+    req.outlineWidth = 2;
+    req.outlineAlpha = 0.85f;
+    const TextImage img = dev->Text(req);
+    ASSERT_NE(img.texture, 0u);
+    ASSERT_NE(img.outline, 0u);
+    EXPECT_EQ(img.outlinePad, 2);
+    // On a GPU one texture holds both, so that the outline and the text go in one draw call; the
+    // software renderer (these tests) draws a quad a call and gives the outline its own.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SDL_GetRenderer(backend->window()), &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    EXPECT_EQ(img.outline == img.texture, !software);
+    EXPECT_EQ(img.outlineTop > 0, !software);
+    EXPECT_EQ(dev->textureSize(img.outline).w, img.w + 4);
+    EXPECT_EQ(dev->textureSize(img.outline).h, img.outlineTop + img.h + 4);
+    EXPECT_EQ(dev->Text(req).outline, img.outline) << "from the cache";
+    TextRequest plain = req;
+    plain.outlineWidth = 0;
+    EXPECT_EQ(dev->Text(plain).outline, 0u) << "no outline asked for, none made";
+    EXPECT_EQ(dev->cachedTexts(), 2u);
+
+    // Drawn on grey at a whole pixel: baked, and as the eight copies. The software renderer puts
+    // an image at a fractional place on the whole pixel before it, so the copies are put there;
+    // and it squeezes an image by a pixel whose size comes out a hair short, so the images are
+    // drawn whole, not just their ink (a fraction of their size).
+    TextImage whole = img;
+    whole.ink = whole.outlineInk = {};
+    const Vec2 p{6, 12};
+    const float w = static_cast<float>(img.w), h = static_cast<float>(img.h);
+    const std::array<Vec2, 4> at{p, p + Vec2{w, 0}, p + Vec2{w, h}, p + Vec2{0, h}};
+    const Color blue{0, 0, 0.5f, 0.85f};
+    auto picture = [&](auto draw) {
+        dev->BeginFrame();
+        dev->Clear({0, 0, 64, 48}, Color{0.5f, 0.5f, 0.5f, 1});
+        draw();
+        std::vector<uint8_t> rgba;
+        int fw = 0, fh = 0;
+        EXPECT_TRUE(dev->ReadPixels(rgba, fw, fh));
+        dev->EndFrame();
+        return rgba;
+    };
+    const std::vector<uint8_t> baked = picture([&] { DrawOutlinedText(*dev, whole, at, Color::White(), 2, blue, "Wave"); });
+    const std::vector<uint8_t> eight = picture([&] {
+        for (const Vec2 off : OutlineOffsets(2)) {
+            const Vec2 d{std::floor(off.x + 1e-3f), std::floor(off.y + 1e-3f)};
+            DrawTextImage(*dev, whole, {at[0] + d, at[1] + d, at[2] + d, at[3] + d}, blue, "Wave");
+        }
+        DrawTextImage(*dev, whole, at, Color::White(), "Wave");
+    });
+    ASSERT_EQ(baked.size(), eight.size());
+    int worst = 0, outlined = 0, outlinedBaked = 0;
+    for (size_t i = 0; i < baked.size(); i += 4) {
+        for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(baked[i + k] - eight[i + k]));
+        outlined += eight[i] < 64 && eight[i + 2] > 64;  // dark blue: outline
+        outlinedBaked += baked[i] < 64 && baked[i + 2] > 64;
+    }
+    EXPECT_GT(outlined, 40) << "the outline shows";
+    EXPECT_NEAR(outlinedBaked, outlined, outlined / 50) << "as thick";
+    EXPECT_LE(worst, 3) << "the same picture to the rounding of the eight blends";
+
+}
+
+TEST_F(SdlRenderTest, AnOutlineGoesWhenItsTextIsDropped) {
+    TextRequest req = BakedFontRequest("title", 8);
+    ASSERT_NE(req.font, nullptr);
+    req.outlineWidth = 1.5f;
+    req.outlineAlpha = 0.9f;
+    std::string s;
+    std::vector<TextureId> outlines;
+    dev->BeginFrame();
+    for (int i = 0; i < 600; ++i) {  // a score counting up
+        s = std::to_string(i);
+        req.text = s;
+        outlines.push_back(dev->Text(req).outline);
+        ASSERT_NE(outlines.back(), 0u);
+    }
+    dev->EndFrame();
+    for (int f = 0; f < 70; ++f) {  // a second passes with only one text in use
+        dev->BeginFrame();
+        req.text = "7";
+        dev->Text(req);
+        dev->EndFrame();
+    }
+    EXPECT_LT(dev->cachedTexts(), 10u);
+    int left = 0;
+    for (const TextureId id : outlines) left += dev->textureSize(id).w > 0;
+    EXPECT_LE(left, 1) << "only the outline of the text still in use stays";
+    EXPECT_NE(dev->Text(req).outline, 0u);
 }
 
 TEST(PngTest, EncodedImagesDecodeToTheSamePixels) {

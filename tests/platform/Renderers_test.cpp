@@ -27,6 +27,23 @@ protected:
         MakeCamera();
     }
     Font font{"body", ""};  // measured by the recording device's rule
+
+    // A damage number: "25" in yellow, outlined 0.125 units (9 px at 72 px per unit); its quads.
+    std::vector<const RecordingRenderDevice::Call*> DrawDamageNumber(float rotation, TextLabel*& t) {
+        GameObject* o = GameObject::Create("label");
+        o->transform.localRotation = rotation;
+        t = o->AddComponent<TextLabel>();
+        t->text = "25";
+        t->font = &font;
+        t->fontSize = 0.5f;
+        t->color = Color::Hex(0xffe14a);
+        t->outlineWidth = 0.125f;
+        Frames(1);
+        std::vector<const RecordingRenderDevice::Call*> mine;
+        for (const auto* q : device.quads())
+            if (q->name == "25") mine.push_back(q);
+        return mine;
+    }
 };
 
 TEST_F(RenderersTest, TextLabelsAlignOnTheirPositionAtScreenSize) {
@@ -71,17 +88,8 @@ TEST_F(RenderersTest, TextLabelsScaleWithTheirObject) {
 // An outlined label (the damage numbers): eight copies in the outline colour around it, drawn
 // before the text itself, each one outline width (in world units) away.
 TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
-    GameObject* o = GameObject::Create("label");
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = "25";
-    t->font = &font;
-    t->fontSize = 0.5f;
-    t->color = Color::Hex(0xffe14a);
-    t->outlineWidth = 0.125f;  // 9 px at 72 px per unit
-    Frames(1);
-    std::vector<const RecordingRenderDevice::Call*> mine;
-    for (const auto* q : device.quads())
-        if (q->name == "25") mine.push_back(q);
+    TextLabel* t = nullptr;
+    const auto mine = DrawDamageNumber(0, t);
     ASSERT_EQ(mine.size(), 9u);
     const Vec2 centre = mine.back()->corners[0];
     EXPECT_EQ(mine.back()->color, Color::Hex(0xffe14a)) << "the text comes last, on top";
@@ -90,6 +98,25 @@ TEST_F(RenderersTest, AnOutlinedLabelDrawsItsOutlineUnderTheText) {
         const Vec2 d = mine[i]->corners[0] - centre;
         EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 9.0f, 1e-3f) << i;
     }
+}
+
+// Where the device bakes outlines, a label's outline is one quad of its outline image: the text's
+// place grown by the outline width (in pixels of the image, which are the screen's here).
+TEST_F(RenderersTest, AnOutlinedLabelIsTwoQuadsWhereTheDeviceBakesOutlines) {
+    device.bakeOutlines = true;
+    TextLabel* t = nullptr;
+    const auto mine = DrawDamageNumber(90, t);  // turned: the outline turns with it
+    ASSERT_EQ(mine.size(), 2u);
+    const auto& outline = *mine[0];
+    const auto& text = *mine[1];
+    EXPECT_EQ(text.color, Color::Hex(0xffe14a));
+    EXPECT_EQ(outline.color, (Color{t->outlineColor.r, t->outlineColor.g, t->outlineColor.b, 1}));
+    EXPECT_EQ(device.textureSize(outline.texture).w, device.textureSize(text.texture).w + 18);
+    // Each corner 9 px out along both of the text's sides.
+    const Vec2 across = (text.corners[1] - text.corners[0]).Normalized() * 9;
+    const Vec2 down = (text.corners[3] - text.corners[0]).Normalized() * 9;
+    ExpectCorners(outline.corners, {text.corners[0] - across - down, text.corners[1] + across - down,
+                                    text.corners[2] + across + down, text.corners[3] - across + down});
 }
 
 TEST_F(RenderersTest, LineRendererStretchesAlongItsPoints) {

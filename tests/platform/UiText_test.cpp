@@ -159,5 +159,42 @@ TEST_F(UiTextTest, OutlineAndShadowDrawTheSameImageUnderTheText) {
     EXPECT_NEAR(counting.quads()[1]->color.a, label->outlineColor.a * 0.5f, 1e-5);
 }
 
+// An outline is eight copies of the text image, or one quad of the outline image where the device
+// bakes it; either way under the text, in the outline's colour, faded with the text.
+TEST_F(UiTextTest, AnOutlineIsOneQuadWhereTheDeviceBakesIt) {
+    struct Case {
+        bool bakes;
+        size_t quads;
+        int images;  // made by the device
+    };
+    for (const Case c : {Case{false, 9, 1}, Case{true, 2, 2}}) {
+        counting.bakeOutlines = c.bakes;
+        counting.made = 0;
+        label->text = c.bakes ? "baked" : "copies";
+        label->color = Color::White();
+        label->outlineWidth = 3;
+        Frames(2);
+        const auto quads = counting.quads();
+        ASSERT_EQ(quads.size(), c.quads) << c.bakes;
+        EXPECT_EQ(counting.made, c.images) << "made once, with the text" << c.bakes;
+        EXPECT_EQ(quads.back()->color, Color::White()) << "the text itself comes last";
+        const Color outline = quads.front()->color;
+        EXPECT_EQ(outline.r, 0);
+        if (c.bakes) {
+            // The outline image: 3 px wider on each side, its alpha baked in, faded by the text's.
+            EXPECT_NE(quads[0]->texture, quads[1]->texture);
+            EXPECT_EQ(quads[0]->corners[0], (quads[1]->corners[0] - Vec2{3, 3}));
+            EXPECT_EQ(quads[0]->corners[2], (quads[1]->corners[2] + Vec2{3, 3}));
+            EXPECT_EQ(outline.a, 1);
+        } else {
+            EXPECT_NEAR(outline.a, label->outlineColor.a, 1e-6);
+        }
+        label->color.a = 0.5f;
+        Frames(1);
+        EXPECT_NEAR(counting.quads().front()->color.a, c.bakes ? 0.5f : label->outlineColor.a * 0.5f, 1e-5) << c.bakes;
+        EXPECT_EQ(counting.made, c.images) << "fading makes no new image" << c.bakes;
+    }
+}
+
 }  // namespace
 }  // namespace lb::test

@@ -1,6 +1,7 @@
 #include "platform/headless/RecordingRenderDevice.h"
 
 #include "platform/Font.h"
+#include "platform/TextOutline.h"
 
 #include <algorithm>
 
@@ -120,14 +121,20 @@ TextImage RecordingRenderDevice::Text(const TextRequest& req) {
         ++lines;
         start = end + 1;
     }
-    const std::string key = std::to_string(req.font ? req.font->id() : 0) + "/" + std::to_string(req.pixelSize) + "/" +
-                            std::to_string(req.wrapWidth) + "/" + std::string(req.text);
+    const bool outlined = bakeOutlines && req.outlineWidth > 0 && req.outlineAlpha > 0;
+    std::string key = std::to_string(req.font ? req.font->id() : 0) + "/" + std::to_string(req.pixelSize) + "/" +
+                      std::to_string(req.wrapWidth) + "/" + std::string(req.text);
+    if (outlined) key += "/outline " + std::to_string(req.outlineWidth) + " " + std::to_string(req.outlineAlpha);
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
     TextImage img;
     img.w = std::max(widest, 1);
     img.h = lines * req.pixelSize;
     img.texture = CreateTexture(img.w, img.h, nullptr);
+    if (outlined) {
+        img.outlinePad = OutlinePad(req.outlineWidth);
+        img.outline = CreateTexture(img.w + 2 * img.outlinePad, img.h + 2 * img.outlinePad, nullptr);
+    }
     texts_[key] = img;
     return img;
 }

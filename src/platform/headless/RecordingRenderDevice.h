@@ -39,6 +39,10 @@ public:
     // The files of the textures made by LoadTexture that have not been destroyed, sorted.
     std::vector<std::string> heldFiles() const;
 
+    // Texts asked for with an outline come with an outline image of the padded size, as from a
+    // device that bakes outlines; false: none, so outlines are drawn as eight copies.
+    bool bakeOutlines = false;
+
     // Pixels ReadPixels answers (w*h*4 bytes); empty = a black frame of the device's size.
     std::vector<uint8_t> framePixels;
 

@@ -12,6 +12,7 @@
 
 #include "platform/Font.h"
 #include "platform/Log.h"
+#include "platform/TextOutline.h"
 #include "platform/sdl/SdlImageReader.h"
 
 namespace lb {
@@ -38,12 +39,28 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
-uint64_t HashRequest(const TextRequest& r, int fontId) {
+// The outline a request asks for, as the cache tells outlines apart: the width in 64ths of a
+// pixel (finer makes no visible difference) and the alpha in the 256 steps a colour has.
+// {0, 0}: none.
+struct OutlineKey {
+    int width = 0, alpha = 0;
+    explicit OutlineKey(const TextRequest& r) {
+        if (!(r.outlineWidth > 0) || !(r.outlineAlpha > 0)) return;
+        width = static_cast<int>(std::lround(std::min(r.outlineWidth, 4096.f) * 64));
+        alpha = static_cast<int>(std::lround(Clamp01(r.outlineAlpha) * 255));
+        if (width == 0 || alpha == 0) width = alpha = 0;
+    }
+    float widthPx() const { return static_cast<float>(width) / 64; }
+};
+
+uint64_t HashRequest(const TextRequest& r, int fontId, OutlineKey outline) {
     uint64_t h = 14695981039346656037ull;
-    const int head[4] = {fontId, r.pixelSize, r.wrapWidth, static_cast<int>(r.align)};
+    const int head[6] = {fontId, r.pixelSize, r.wrapWidth, static_cast<int>(r.align), outline.width, outline.alpha};
     h = Fnv(h, head, sizeof head);
     return Fnv(h, r.text.data(), r.text.size());
 }
+
+constexpr size_t kOutlineRoomKept = size_t{4} << 20;  // bytes of baking room kept between texts
 
 // The box of a text surface's visible pixels with a clear pixel around (for filtering), or the
 // whole surface. A line of text is mostly clear above and below its glyphs.
@@ -505,25 +522,70 @@ TextImage SdlRenderDevice::RenderText(const TextRequest& req, TTF_Font* f) {
     img.w = s->w;
     img.h = s->h;
     img.ink = InkOf(s);
-    img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
+    const OutlineKey outline(req);
+    if (outline.width > 0) BakeWithOutline(s, outline.widthPx(), static_cast<float>(outline.alpha) / 255, img);
+    if (!img.texture) img.texture = Adopt(SDL_CreateTextureFromSurface(renderer_, s));
     SDL_FreeSurface(s);
     return img;
+}
+
+void SdlRenderDevice::BakeWithOutline(SDL_Surface* s, float width, float alpha, TextImage& img) {
+    // SDL2_ttf's blended text is 32-bit with alpha; anything else is drawn as eight copies.
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return;
+    const int pad = OutlinePad(width);
+    // One texture: the text at the top, two clear rows (nothing bleeds across when filtered), the
+    // outline below, so that the two quads batch. White; the alpha carries each. The software
+    // renderer draws a quad a call anyway, and blits a part of a texture with its size worked out
+    // again from texture coordinates (a pixel short at times): there the outline is a texture of
+    // its own and the text keeps the whole of its own.
+    const bool shared = !oneQuadPerCall_;
+    const int tw = s->w + 2 * pad, top = shared ? s->h + 2 : 0, th = top + s->h + 2 * pad;
+    if (SDL_LockSurface(s) != 0) return;
+    int alphaByte = s->format->Ashift / 8;  // of a pixel's four bytes in memory
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
+    const AlphaView mask{static_cast<const uint8_t*>(s->pixels) + alphaByte, s->w, s->h, 4, s->pitch};
+    outlinePixels_.assign(static_cast<size_t>(tw) * th * 4, 255);
+    for (int y = 0; y < top; ++y) {
+        uint8_t* row = outlinePixels_.data() + static_cast<size_t>(y) * tw * 4;
+        for (int x = 0; x < tw; ++x)
+            row[x * 4 + 3] = y < s->h && x < s->w ? mask.data[static_cast<size_t>(y) * mask.stride + static_cast<size_t>(x) * 4] : 0;
+    }
+    // The software renderer puts each copy on a whole pixel; a GPU filters it between two.
+    BakeOutline(mask, width, alpha, outlinePixels_.data() + static_cast<size_t>(top) * tw * 4 + 3, 4,
+                oneQuadPerCall_ ? OutlineShift::WholePixels : OutlineShift::Filtered);
+    SDL_UnlockSurface(s);
+    const TextureId made = CreateTexture(tw, th, outlinePixels_.data());
+    if (shared) img.texture = made;
+    if (made) {
+        img.outline = made;
+        img.outlinePad = pad;
+        img.outlineTop = top;
+        img.outlineInk = {img.ink.x, img.ink.y, img.ink.w + 2 * pad, img.ink.h + 2 * pad};
+    }
+    // A title's outline is large; a battle's numbers reuse the room.
+    if (outlinePixels_.capacity() > kOutlineRoomKept) std::vector<uint8_t>().swap(outlinePixels_);
+}
+
+void SdlRenderDevice::DropText(const TextEntry& e) {
+    DestroyTexture(e.image.texture);
+    if (e.image.outline && e.image.outline != e.image.texture) DestroyTexture(e.image.outline);
 }
 
 TextImage SdlRenderDevice::Text(const TextRequest& req) {
     if (req.text.empty() || req.pixelSize <= 0 || !req.font) return {};
     const int fontId = req.font->id();
-    const uint64_t h = HashRequest(req, fontId);
+    const OutlineKey outline(req);
+    const uint64_t h = HashRequest(req, fontId, outline);
     auto it = texts_.find(h);
     if (it != texts_.end()) {
         TextEntry& e = it->second;
         if (e.font == fontId && e.size == req.pixelSize && e.wrap == req.wrapWidth && e.align == req.align &&
-            e.text == req.text) {
+            e.outline == outline.width && e.outlineAlpha == outline.alpha && e.text == req.text) {
             e.lastUsed = frame_;
             return e.image;
         }
         // A hash collision: the newer text takes the slot.
-        DestroyTexture(e.image.texture);
+        DropText(e);
         texts_.erase(it);
     }
     TTF_Font* f = FontAt(*req.font, req.pixelSize);
@@ -534,6 +596,8 @@ TextImage SdlRenderDevice::Text(const TextRequest& req) {
     e.size = req.pixelSize;
     e.wrap = req.wrapWidth;
     e.align = req.align;
+    e.outline = outline.width;
+    e.outlineAlpha = outline.alpha;
     e.image = RenderText(req, f);
     e.lastUsed = frame_;
     const TextImage img = e.image;
@@ -544,7 +608,7 @@ TextImage SdlRenderDevice::Text(const TextRequest& req) {
 void SdlRenderDevice::EvictTexts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextIdleFrames) {
-            DestroyTexture(it->second.image.texture);
+            DropText(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

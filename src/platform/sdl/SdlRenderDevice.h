@@ -1,7 +1,8 @@
 #pragma once
 // The render device over an SDL_Renderer: textures through SDL2_image, quads through
 // SDL_RenderGeometry (free corners, colour modulation, alpha blending), text through SDL2_ttf
-// with a cache of text images that drops the ones not used for a while.
+// with a cache of text images that drops the ones not used for a while. An outlined text's
+// outline is baked with its image (one quad instead of eight) and goes with it.
 //
 // At a render scale below 1 the frame is drawn into a texture of the device's own size (the
 // window's times the scale: fewer pixels to fill on a slow GPU), then stretched over the window.
@@ -26,6 +27,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
@@ -88,12 +90,16 @@ private:
         std::string text;
         int font = 0, size = 0, wrap = 0;
         TextAlign align = TextAlign::Left;
+        int outline = 0, outlineAlpha = 0;  // OutlineKey
         TextImage image;
         uint64_t lastUsed = 0;  // frame number
     };
     TTF_Font* FontAt(const Font& font, int px);
     TextureId Adopt(SDL_Texture* t);
     TextImage RenderText(const TextRequest& req, TTF_Font* f);
+    // The text surface `s` and its outline baked (white, the outline's alpha) into one texture.
+    void BakeWithOutline(SDL_Surface* s, float width, float alpha, TextImage& img);
+    void DropText(const TextEntry& e);   // its images go
     void EvictTexts();
     void Flush();                        // sends the pending batch
     void ApplyClip();                    // the clip asked for, within the frame's limit
@@ -111,6 +117,7 @@ private:
     std::unordered_map<uint64_t, TTF_Font*> fonts_;        // font id × pixel size
     PooledMap<uint64_t, TextEntry> texts_{&pool_};  // hash of the request
     std::unordered_map<int, bool> fontFailed_;             // logged once per font
+    std::vector<uint8_t> outlinePixels_;  // room for baking outlines, kept while small
     uint64_t frame_ = 0;
 
     // the batch being filled
