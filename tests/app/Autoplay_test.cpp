@@ -58,6 +58,25 @@ protected:
         out = ::testing::internal::GetCapturedStdout();
         return rc;
     }
+    static std::string ReadAll(const fs::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The summary a battle played in data folder `data` was decided with, from the game's log.
+    std::string DecidedSummary(const std::string& data) {
+        const std::string log = ReadAll(dir / data / "last-barricade.log");
+        std::smatch m;
+        if (!std::regex_search(log, m, std::regex("battle decided: (result=[^\n]*)"))) return "no decision in: " + log;
+        return m[1].str() + "\n";
+    }
+    // What a replay of `record` prints, played on a fresh data folder.
+    std::string Replayed(const std::string& record) {
+        AppOptions r = Options("replay");
+        r.replay = record;
+        std::string out;
+        EXPECT_EQ(Run(r, out), 0);
+        return out;
+    }
     fs::path dir;
 };
 
@@ -80,9 +99,7 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneOnEasyWithTheStartingLoadout) {
     EXPECT_GT(std::stoi(m[6]), 0);
     EXPECT_GT(std::stoi(m[7]), 0);  // the line still stands
     // A battle from the command line asks for no other scene on the way.
-    std::ifstream log(dir / "bot" / "last-barricade.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.find("no scene named"), std::string::npos);
+    EXPECT_EQ(ReadAll(dir / "bot" / "last-barricade.log").find("no scene named"), std::string::npos);
 }
 
 TEST_F(AutoplayTest, ARecordedBattlePlaysBackToTheSameSummary) {
@@ -97,11 +114,7 @@ TEST_F(AutoplayTest, ARecordedBattlePlaysBackToTheSameSummary) {
     ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
 
     // Another player's record (a fresh data folder): the file carries the loadout.
-    AppOptions r = Options("replay");
-    r.replay = o.record;
-    std::string replayed;
-    EXPECT_EQ(Run(r, replayed), 0);
-    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(Replayed(o.record), played);
 }
 
 // A player with a controller: aims at the start target, then at the zombie nearest the line,
@@ -188,19 +201,10 @@ TEST_F(AutoplayTest, ABattlePlayedWithTheControllerReplaysToTheSameSummary) {
         EXPECT_TRUE(pad->threw);
         EXPECT_EQ(pad->pauses, 2);
     }
-    std::ifstream log(dir / "pad" / "last-barricade.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("battle decided: (result=[^\n]*)"))) << text;
-    const std::string played = m[1].str() + "\n";
+    const std::string played = DecidedSummary("pad");
     ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
     EXPECT_TRUE(played.starts_with("result=victory")) << played;
-
-    AppOptions r = Options("replay");
-    r.replay = o.record;
-    std::string replayed;
-    EXPECT_EQ(Run(r, replayed), 0);
-    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(Replayed(o.record), played);
 }
 
 // A player on a phone: one finger held on the start target, then on the zombie nearest the
@@ -265,21 +269,12 @@ TEST_F(AutoplayTest, ASecondFingersTapsAreRecordedAndReplayed) {
         ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(touch->pauses, 1) << "the second finger paused the battle once";
     }
-    std::ifstream file(dir / "touch.txt");
-    const std::string recorded((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string recorded = ReadAll(dir / "touch.txt");
     EXPECT_NE(recorded.find(" down2 "), std::string::npos) << recorded.substr(0, 2000);
     EXPECT_NE(recorded.find(" up2 "), std::string::npos);
-    std::ifstream log(dir / "touch" / "last-barricade.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("battle decided: (result=[^\n]*)"))) << text;
-    const std::string played = m[1].str() + "\n";
-
-    AppOptions r = Options("replay");
-    r.replay = o.record;
-    std::string replayed;
-    EXPECT_EQ(Run(r, replayed), 0);
-    EXPECT_EQ(replayed, played);
+    const std::string played = DecidedSummary("touch");
+    ASSERT_TRUE(std::regex_match(played, kSummary)) << played;
+    EXPECT_EQ(Replayed(o.record), played);
 }
 
 TEST_F(AutoplayTest, AHandWrittenReplayThatOnlyStartsTheLevelEndsInDefeat) {

@@ -55,6 +55,15 @@ protected:
         req.pixelSize = px;
         return req;
     }
+    // A second of frames goes by with only `text` (in the style of `req`) in use.
+    void PassASecondWithOnly(const char* text, TextRequest& req) {
+        for (int f = 0; f < 70; ++f) {
+            dev->BeginFrame();
+            req.text = text;
+            dev->Text(req);
+            dev->EndFrame();
+        }
+    }
     std::unique_ptr<SdlBackend> backend;
     SdlRenderDevice* dev = nullptr;
 
@@ -377,12 +386,7 @@ TEST_F(SdlRenderTest, TextCacheDropsTextsNotUsedForAWhile) {
         dev->Text(req);
     }
     dev->EndFrame();
-    for (int f = 0; f < 70; ++f) {  // a second passes with only one text in use
-        dev->BeginFrame();
-        req.text = "7";
-        dev->Text(req);
-        dev->EndFrame();
-    }
+    PassASecondWithOnly("7", req);
     EXPECT_LT(dev->cachedTexts(), 10u);
     EXPECT_NE(dev->Text(req).texture, 0u);
 }
@@ -471,12 +475,7 @@ TEST_F(SdlRenderTest, AnOutlineGoesWhenItsTextIsDropped) {
         ASSERT_NE(outlines.back(), 0u);
     }
     dev->EndFrame();
-    for (int f = 0; f < 70; ++f) {  // a second passes with only one text in use
-        dev->BeginFrame();
-        req.text = "7";
-        dev->Text(req);
-        dev->EndFrame();
-    }
+    PassASecondWithOnly("7", req);
     EXPECT_LT(dev->cachedTexts(), 10u);
     int left = 0;
     for (const TextureId id : outlines) left += dev->textureSize(id).w > 0;
