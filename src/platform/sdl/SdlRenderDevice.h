@@ -14,6 +14,7 @@
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
 // batch is looked up once, not per quad.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
+
+// What a triangle costs a GPU in filled pixels (Mesa's llvmpipe sets up and bins each one on the
+// thread that submits it; measured with the draw bench): a sprite's outline is drawn instead of
+// its whole quad only where each triangle it adds saves this many pixels on screen.
+inline constexpr float kPixelsPerTriangle = 64;
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float pixelsPerTriangle);
 
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -84,8 +91,13 @@ public:
         std::string_view name;               // what it draws
     };
     void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
+    // What an outline's extra triangle must save (kPixelsPerTriangle unless measuring; 0: every
+    // outline that saves a pixel is drawn).
+    void SetPixelsPerTriangle(float pixels) { pixelsPerTriangle_ = pixels; }
 
 private:
+    // The outline to draw for `q` in place of its quad, or nullptr.
+    const QuadOutline* OutlineWorthDrawing(const QuadDraw& q) const;
     struct TextEntry {
         std::string text;
         int font = 0, size = 0, wrap = 0;
@@ -150,6 +162,7 @@ private:
     bool pictureLost_ = false;
     bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
+    float pixelsPerTriangle_ = kPixelsPerTriangle;
 };
 
 }  // namespace lb
