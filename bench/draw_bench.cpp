@@ -102,6 +102,8 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         state.SkipWithError("no SDL renderer");
         return;
     }
+    // LB_BENCH_TRIANGLE_COST=N measures the outline policy at another triangle price.
+    if (const char* price = std::getenv("LB_BENCH_TRIANGLE_COST")) backend.device().SetTriangleCostPerSide(std::strtof(price, nullptr));
     backend.SetDrawing(false);  // the simulation's warm-up needs no pictures
     bench::StressBattle battle("draw", backend);
     backend.SetDrawing(true);

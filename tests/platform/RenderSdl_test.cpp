@@ -30,8 +30,8 @@ QuadOutline Octagon(float w, float h, float c) {
     return o;
 }
 
-// Each triangle an outline adds over the quad's two must save its price in pixels on screen, so
-// a big picture drawn large gets its polygon and a small limb keeps its quad.
+// Each triangle an outline adds over the quad's two must save its price, which grows with the
+// quad's side, so a big picture drawn large gets its polygon and a small limb keeps its quad.
 TEST(OutlinePolicyTest, AnOutlineIsDrawnWhereItsExtraTrianglesPayForThemselves) {
     QuadOutline triangle;
     triangle.count = 3;
@@ -48,13 +48,13 @@ TEST(OutlinePolicyTest, AnOutlineIsDrawnWhereItsExtraTrianglesPayForThemselves) 
         float side;  // on screen
         bool drawn;
     };
-    const float price = kPixelsPerTriangle;
-    const float breakEven = std::sqrt(4 * price / (1 - octagon.area));  // side where 4 triangles pay
+    const float price = kTriangleCostPerSide;
+    const float breakEven = 4 * price / (1 - octagon.area);  // side where 4 triangles pay
     const Case cases[] = {
         {"an octagon drawn large", &octagon, 200, true},
         {"the same octagon just past breaking even", &octagon, breakEven * 1.05f, true},
         {"the same octagon just short of it", &octagon, breakEven * 0.95f, false},
-        {"the same octagon on a small limb", &octagon, 20, false},
+        {"the same octagon on a small limb", &octagon, 8, false},
         {"four points, however small", &diamond, 3, true},
         {"four points that save nothing", &fitted, 500, false},
         {"three points: a triangle fewer", &triangle, 3, true},
@@ -248,7 +248,7 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
         // The octagon the packer fits: two clear pixels kept before the bevel; drawn however
         // little it saves.
         trimmed.outline = Octagon(kept.w, kept.h, 3);
-        d->SetPixelsPerTriangle(0);
+        d->SetTriangleCostPerSide(0);
         const auto render = [&](const Sprite& s, const Case& c) {
             const float r = c.degrees * kDeg2Rad, hw = W * c.scale * 0.5f, hh = H * c.scale * 0.5f;
             const auto at = [&](float x, float y) {

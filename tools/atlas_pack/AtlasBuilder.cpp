@@ -58,7 +58,7 @@ nlohmann::json Store(AtlasBuilder::Sprite& s, const Rect& t, Image& sheet, int p
     if (stored.fullyOpaque()) entry["opaque"] = true;
     if (!sliced) {
         const auto outline = ConvexOutline::Fit(stored, AtlasBuilder::kCutMargin, AtlasBuilder::kMaxOutlinePoints,
-                                                AtlasBuilder::kPixelsPerTriangle);
+                                                AtlasBuilder::kTriangleCostPerSide);
         // Thousandths of a pixel: far inside the margin, and the index stays short.
         auto rounded = [](double v) { return std::round(v * 1000) / 1000; };
         for (const auto& p : outline) entry["outline"].push_back({rounded(p.x), rounded(p.y)});

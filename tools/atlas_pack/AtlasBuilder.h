@@ -21,8 +21,9 @@ namespace lb::atlas {
 // Where it pays, the stored part is drawn as a convex polygon around its visible pixels instead of
 // the whole rectangle: "outline" [[x, y]...], at most kMaxOutlinePoints points clockwise, in pixels
 // from the stored part's top-left, holding everything within kCutMargin pixels of a visible one.
-// Each point past four is one more triangle to set up, so a polygon is kept only where each
-// extra triangle saves kPixelsPerTriangle pixels (the device weighs it again at its drawn size).
+// Each point past four is one more triangle, so a polygon is kept only where each extra triangle
+// saves kTriangleCostPerSide pixels per pixel of the picture's side (the device weighs it again at
+// the size it is drawn).
 class AtlasBuilder {
 public:
     static constexpr int kMaxSide = 2048;   // largest page side: what every GLES2 device takes
@@ -31,9 +32,9 @@ public:
     static constexpr int kTrimMargin = 1;   // clear pixels kept around the visible ones
     static constexpr int kCutMargin = 2;    // clear pixels kept between an outline and the picture
     static constexpr int kMaxOutlinePoints = 8;
-    // What a triangle costs in drawn pixels, measured with the draw bench on Mesa's llvmpipe (the
-    // set-up and binning of a small triangle against the filling of its pixels).
-    static constexpr double kPixelsPerTriangle = 64;
+    // What a triangle more than the rectangle's two costs, in pixels per pixel of the picture's
+    // side (the shading along its inner edges; measured with the draw bench on Mesa's llvmpipe).
+    static constexpr double kTriangleCostPerSide = 4;
 
     struct Sprite {
         std::string name;   // file stem, unique within the atlas

@@ -74,7 +74,7 @@ double ConvexOutline::Area(const std::vector<Point>& polygon) {
     return std::abs(a) * 0.5;
 }
 
-std::vector<Point> ConvexOutline::Fit(const Image& img, int margin, int maxPoints, double pixelsPerTriangle) {
+std::vector<Point> ConvexOutline::Fit(const Image& img, int margin, int maxPoints, double costPerSide) {
     const int w = img.width(), h = img.height();
     // Each row's outermost visible pixels, grown by the margin into little octagons: the hull of
     // those holds every visible pixel's.
@@ -98,7 +98,7 @@ std::vector<Point> ConvexOutline::Fit(const Image& img, int margin, int maxPoint
 
     // Fewer points, greedily: drop the edge whose neighbours, drawn on until they meet, add the
     // least area, as long as they meet inside the picture. The best polygon of each size is kept.
-    const double whole = static_cast<double>(w) * h;
+    const double whole = static_cast<double>(w) * h, pixelsPerTriangle = costPerSide * std::sqrt(whole);
     std::vector<Point> best;
     double bestCost = 2 * pixelsPerTriangle + whole;  // the rectangle: two triangles
     auto consider = [&] {

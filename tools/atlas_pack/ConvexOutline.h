@@ -18,8 +18,9 @@ public:
 
     // The outline of `img` with at most `maxPoints` points (3..), clockwise on screen, or an
     // empty one when the whole rectangle is as cheap: each point past 4 is one triangle more,
-    // which must save at least `pixelsPerTriangle` pixels. Empty too when nothing is visible.
-    static std::vector<Point> Fit(const Image& img, int margin, int maxPoints, double pixelsPerTriangle);
+    // which must save `costPerSide` pixels for each pixel of the picture's side (the square root
+    // of its area). Empty too when nothing is visible.
+    static std::vector<Point> Fit(const Image& img, int margin, int maxPoints, double costPerSide);
 
     // Area of a simple polygon (any winding).
     static double Area(const std::vector<Point>& polygon);

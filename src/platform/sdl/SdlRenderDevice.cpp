@@ -444,10 +444,17 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
             v.tex_coord = {su0 + fs * (su1 - su0), sv0 + ft * (sv1 - sv0)};
             vertices_.push_back(v);
         }
-        for (int i = 1; i + 1 < outline->count; ++i) {
-            indices_.push_back(first);
-            indices_.push_back(first + i);
-            indices_.push_back(first + i + 1);
+        // Its ears first (every other point cut off), then the same of what is left: small
+        // triangles along the edge and a few large ones inside, no slivers across the picture.
+        int ring[QuadOutline::kMaxPoints], size = outline->count;
+        for (int i = 0; i < size; ++i) ring[i] = first + i;
+        while (size >= 3) {
+            int kept = 0;
+            for (int i = 0; i < size; i += 2) {
+                if (i + 1 < size) indices_.insert(indices_.end(), {ring[i], ring[i + 1], ring[(i + 2) % size]});
+                ring[kept++] = ring[i];
+            }
+            size = kept;
         }
         fill = ClippedArea(onScreen, outline->count, area);
     }
@@ -475,14 +482,14 @@ const QuadOutline* SdlRenderDevice::OutlineWorthDrawing(const QuadDraw& q) const
     // In software an upright quad is a blit, exact and cheaper than a fan of triangles, which
     // the software rasteriser also leaves seams between.
     if (!q.outline || q.outline->count < 3 || oneQuadPerCall_ || !used_ || q.source.w <= 0 || q.source.h <= 0) return nullptr;
-    return OutlinePays(*q.outline, q.corners, pixelsPerTriangle_) ? q.outline : nullptr;
+    return OutlinePays(*q.outline, q.corners, triangleCostPerSide_) ? q.outline : nullptr;
 }
 
-bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float pixelsPerTriangle) {
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float costPerSide) {
     const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0], c = corners[3] - corners[0];
     const float quadArea = (std::abs(a.x * b.y - a.y * b.x) + std::abs(b.x * c.y - b.y * c.x)) * 0.5f;
     const float saved = quadArea * (1 - outline.area);
-    return saved > 0 && saved > static_cast<float>(outline.count - 4) * pixelsPerTriangle;
+    return saved > 0 && saved > static_cast<float>(outline.count - 4) * costPerSide * std::sqrt(quadArea);
 }
 
 bool SdlRenderDevice::TakePictureLost() {

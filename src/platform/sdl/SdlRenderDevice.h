@@ -33,11 +33,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
 
-// What a triangle costs a GPU in filled pixels (Mesa's llvmpipe sets up and bins each one on the
-// thread that submits it; measured with the draw bench): a sprite's outline is drawn instead of
-// its whole quad only where each triangle it adds saves this many pixels on screen.
-inline constexpr float kPixelsPerTriangle = 64;
-bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float pixelsPerTriangle);
+// What a triangle an outline adds over a quad's two costs, in pixels per pixel of the quad's
+// side: Mesa's llvmpipe shades the blocks along every inner edge of a fan once for each triangle
+// beside it, so a polygon pays only where the clear corners it leaves out outweigh its inner
+// edges, on large pictures drawn large (measured with the draw bench).
+inline constexpr float kTriangleCostPerSide = 4;
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float costPerSide);
 
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -91,9 +92,9 @@ public:
         std::string_view name;               // what it draws
     };
     void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
-    // What an outline's extra triangle must save (kPixelsPerTriangle unless measuring; 0: every
+    // The price of an outline's extra triangle (kTriangleCostPerSide unless measuring; 0: every
     // outline that saves a pixel is drawn).
-    void SetPixelsPerTriangle(float pixels) { pixelsPerTriangle_ = pixels; }
+    void SetTriangleCostPerSide(float pixels) { triangleCostPerSide_ = pixels; }
 
 private:
     // The outline to draw for `q` in place of its quad, or nullptr.
@@ -162,7 +163,7 @@ private:
     bool pictureLost_ = false;
     bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
-    float pixelsPerTriangle_ = kPixelsPerTriangle;
+    float triangleCostPerSide_ = kTriangleCostPerSide;
 };
 
 }  // namespace lb

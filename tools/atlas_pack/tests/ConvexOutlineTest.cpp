@@ -30,7 +30,7 @@ bool inside(const std::vector<Point>& poly, Point p) {
 }
 
 constexpr int kMargin = 2;
-constexpr double kPrice = 64;
+constexpr double kPrice = 4;  // pixels per pixel of side
 
 TEST(ConvexOutline, HoldsEveryVisiblePixelWithItsMarginInAFewConvexPointsInsideThePicture) {
     struct Case {
@@ -94,7 +94,7 @@ TEST(ConvexOutline, KeepsOnlyThePointsThatSaveTheirTrianglesPrice) {
         {"an opaque block", shape(60, 40, [](double, double) { return true; }), kPrice, 0, 0},
         {"a small disc (a limb)", disc(16), kPrice, 0, 0},
         {"a large disc", disc(200), kPrice, 8, 8},
-        {"a large disc, triangles dearer than a corner", disc(200), 2000, 0, 0},
+        {"a large disc, triangles dearer than a corner", disc(200), 10, 0, 0},
         {"one large clear corner", shape(150, 150, [](double x, double y) { return x + y > 120; }), kPrice, 5, 5},
         {"a large disc, triangles free", disc(200), 0, 8, 8},
     };
