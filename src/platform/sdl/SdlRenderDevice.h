@@ -34,7 +34,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace lb {
 
 // What a triangle an outline adds over a quad's two costs, in pixels per pixel of the quad's
-// side: Mesa's llvmpipe shades the blocks along every inner edge of a fan once for each triangle
+// side: Mesa's llvmpipe shades the blocks along every inner edge of a polygon once for each triangle
 // beside it, so a polygon pays only where the clear corners it leaves out outweigh its inner
 // edges, on large pictures drawn large (measured with the draw bench).
 inline constexpr float kTriangleCostPerSide = 4;
