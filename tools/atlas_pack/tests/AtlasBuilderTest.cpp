@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
 #include "AtlasBuilder.h"
 
 using lb::atlas::AtlasBuilder;
@@ -147,7 +149,10 @@ TEST(AtlasBuilder, RefusesRepeatedNamesAndOversizedSprites) {
 class AtlasBuilderFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "lb_atlas_builder_test";
+        // A folder of this run's own: ctest runs the cases side by side, and other builds may too.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("lb_atlas_builder_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
