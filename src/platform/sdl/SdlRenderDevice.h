@@ -25,6 +25,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -119,6 +120,7 @@ private:
     void PictureSize(int& w, int& h) const;
     void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
+    SDL_Color VertexColor(Color c);      // `c` in bytes, converted once for a run of one colour
 
     SDL_Renderer* renderer_;
     // Texts come and go all battle long (the magazine counting down): their table entries live
@@ -143,6 +145,9 @@ private:
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;
     float usedInvW_ = 1, usedInvH_ = 1;
+    // the colour of the latest quad, and its bytes (r, g, b, a as in an SDL_Color)
+    Color vertexColor_{-1, -1, -1, -1};
+    uint32_t vertexColorBytes_ = 0;
 
     // the picture kept between frames
     SDL_Texture* picture_ = nullptr;
