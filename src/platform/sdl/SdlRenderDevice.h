@@ -14,6 +14,7 @@
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
 // batch is looked up once, not per quad.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -31,6 +33,13 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
+
+// What a triangle an outline adds over a quad's two costs, in pixels per pixel of the quad's
+// side: Mesa's llvmpipe shades the blocks along every inner edge of a polygon once for each triangle
+// beside it, so a polygon pays only where the clear corners it leaves out outweigh its inner
+// edges, on large pictures drawn large (measured with the draw bench).
+inline constexpr float kTriangleCostPerSide = 4;
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float costPerSide);
 
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -84,8 +93,13 @@ public:
         std::string_view name;               // what it draws
     };
     void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
+    // The price of an outline's extra triangle (kTriangleCostPerSide unless measuring; 0: every
+    // outline that saves a pixel is drawn).
+    void SetTriangleCostPerSide(float pixels) { triangleCostPerSide_ = pixels; }
 
 private:
+    // The outline to draw for `q` in place of its quad, or nullptr.
+    const QuadOutline* OutlineWorthDrawing(const QuadDraw& q) const;
     struct TextEntry {
         std::string text;
         int font = 0, size = 0, wrap = 0;
@@ -106,6 +120,7 @@ private:
     void PictureSize(int& w, int& h) const;
     void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
+    SDL_Color VertexColor(Color c);      // `c` in bytes, converted once for a run of one colour
 
     SDL_Renderer* renderer_;
     // Texts come and go all battle long (the magazine counting down): their table entries live
@@ -130,6 +145,9 @@ private:
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;
     float usedInvW_ = 1, usedInvH_ = 1;
+    // the colour of the latest quad, and its bytes (r, g, b, a as in an SDL_Color)
+    Color vertexColor_{-1, -1, -1, -1};
+    uint32_t vertexColorBytes_ = 0;
 
     // the picture kept between frames
     SDL_Texture* picture_ = nullptr;
@@ -150,6 +168,7 @@ private:
     bool pictureLost_ = false;
     bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
+    float triangleCostPerSide_ = kTriangleCostPerSide;
 };
 
 }  // namespace lb
