@@ -44,6 +44,23 @@ bool FrameList::SamePicture(const FrameList& o) const {
     return true;
 }
 
+bool FrameList::NearPicture(const FrameList& o, float pixels) const {
+    if (width_ != o.width_ || height_ != o.height_ || commands_.size() != o.commands_.size()) return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command &a = commands_[i], &b = o.commands_[i];
+        if (Same(a, b)) continue;
+        if (a.kind != Kind::Quad || b.kind != Kind::Quad) return false;
+        Command moved = b;
+        moved.quad.corners = a.quad.corners;
+        if (!Same(a, moved)) return false;
+        for (size_t k = 0; k < 4; ++k) {
+            const Vec2 d = a.quad.corners[k] - b.quad.corners[k];
+            if (!(std::abs(d.x) < pixels && std::abs(d.y) < pixels)) return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 // Grows `box` (x0, y0, x1, y1; empty when x0 >= x1) to hold `r`.
