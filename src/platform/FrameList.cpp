@@ -53,8 +53,12 @@ bool FrameList::NearPicture(const FrameList& o, float pixels) const {
         Command moved = b;
         moved.quad.corners = a.quad.corners;
         if (!Same(a, moved)) return false;
-        for (size_t k = 0; k < 4; ++k) {
-            const Vec2 d = a.quad.corners[k] - b.quad.corners[k];
+        // The visible outline's points (the same count in both: only the corners differ).
+        Vec2 pa[8], pb[8];
+        const int n = VisibleOutline(a.quad, pa);
+        VisibleOutline(b.quad, pb);
+        for (int k = 0; k < n; ++k) {
+            const Vec2 d = pa[k] - pb[k];
             if (!(std::abs(d.x) < pixels && std::abs(d.y) < pixels)) return false;
         }
     }
@@ -82,10 +86,14 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// The whole pixels a quad can touch (a pixel more each way for filtering), within `clip`.
+// The whole pixels a quad can show something on (a pixel more each way for filtering; its clear
+// corners left out), within `clip`.
 PixelRect QuadBox(const QuadDraw& q, const PixelRect& clip) {
-    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-    for (const Vec2& p : q.corners) {
+    Vec2 outline[8];
+    const int n = VisibleOutline(q, outline);
+    float x0 = outline[0].x, x1 = x0, y0 = outline[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        const Vec2& p = outline[i];
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);

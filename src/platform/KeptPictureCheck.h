@@ -33,6 +33,8 @@ public:
     void Compare(const std::vector<uint8_t>& copy, const std::vector<uint8_t>& window);
     // The window's buffers may have been replaced (resized, uncovered, reset): ask again.
     void Reset();
+    // Known without looking (a window whose one buffer is drawn into by the CPU).
+    void Trust() { Reset(), verdict_ = Verdict::Kept; }
 
 private:
     Verdict verdict_ = Verdict::Unknown;

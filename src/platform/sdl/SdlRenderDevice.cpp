@@ -154,6 +154,14 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     // other pixels than the same quad among others: it gets its quads one by one.
     SDL_RendererInfo info{};
     oneQuadPerCall_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ResetWindowCheck();
+}
+
+void SdlRenderDevice::ResetWindowCheck() {
+    windowCheck_.Reset();
+    // The software renderer draws into the window's own surface, which SDL keeps from frame to
+    // frame; drawn into a texture instead, its blending lands on other values than in the window.
+    if (oneQuadPerCall_) windowCheck_.Trust();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -206,7 +214,7 @@ void SdlRenderDevice::LimitNextFrame(const PixelRect& area) {
 void SdlRenderDevice::MarkPictureLost() {
     pictureLost_ = true;
     windowHeld_ = false;
-    windowCheck_.Reset();
+    ResetWindowCheck();
 }
 
 void SdlRenderDevice::DropPicture() {

@@ -119,6 +119,7 @@ private:
     // The pixels of `r` in `from` (nullptr: the window), RGBA rows; empty when they cannot be read.
     void ReadArea(SDL_Texture* from, const PixelRect& r, std::vector<uint8_t>& out);
     void CheckWindow();                  // a pending check, before the frame draws anything
+    void ResetWindowCheck();             // not known again (the software renderer's always is)
     void DropPicture();
 
     SDL_Renderer* renderer_;
