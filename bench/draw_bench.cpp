@@ -102,6 +102,8 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         state.SkipWithError("no SDL renderer");
         return;
     }
+    // LB_BENCH_TRIANGLE_COST=N measures the outline policy at another triangle price.
+    if (const char* price = std::getenv("LB_BENCH_TRIANGLE_COST")) backend.device().SetTriangleCostPerSide(std::strtof(price, nullptr));
     backend.SetDrawing(false);  // the simulation's warm-up needs no pictures
     bench::StressBattle battle("draw", backend);
     backend.SetDrawing(true);
@@ -156,7 +158,8 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         std::vector<std::tuple<double, int, std::string>> top;
         for (const auto& [n, e] : bySprite) top.emplace_back(e.first, e.second, n);
         std::sort(top.rbegin(), top.rend());
-        for (size_t i = 0; i < top.size() && i < 25; ++i)
+        const size_t shown = std::string_view(std::getenv("LB_BENCH_FILL")) == "all" ? top.size() : 25;
+        for (size_t i = 0; i < top.size() && i < shown; ++i)
             std::fprintf(stderr, "%-40s %.3fx in %d quads\n", std::get<2>(top[i]).c_str(), std::get<0>(top[i]), std::get<1>(top[i]));
     }
     std::sort(result.biggest.rbegin(), result.biggest.rend());

@@ -27,6 +27,16 @@ struct TextureSize {
     int w = 0, h = 0;
 };
 
+// A convex polygon around a picture's visible pixels, drawn in place of its whole quad where that
+// pays: points clockwise as fractions of the source (0..1 across, 0..1 down), mapped through the
+// quad's corners like the source itself.
+struct QuadOutline {
+    static constexpr int kMaxPoints = 8;
+    std::array<Vec2, kMaxPoints> points{};
+    int count = 0;   // 0: none, the whole quad is drawn
+    float area = 1;  // the part of the quad's area it covers
+};
+
 // One quad. corners[0..3] are where the source image's top-left, top-right, bottom-right and
 // bottom-left corners land on the screen, so rotation, scale and mirroring are all in the corners.
 struct QuadDraw {
@@ -37,10 +47,9 @@ struct QuadDraw {
     bool flipX = false;          // mirrors the source inside the same corners
     bool flipY = false;
     bool opaque = false;         // every source pixel is opaque and so is the colour: no blending
-    // Corners of the source cut off at 45 degrees (top-left, top-right, bottom-right, bottom-left;
-    // source pixels along each edge): nothing visible lies there, so the quad is drawn as an
-    // octagon. All 0: the whole quad.
-    std::array<float, 4> cut{};
+    // Nothing visible lies outside this polygon of the source (owned by the sprite): a device
+    // may draw it instead of the whole quad. nullptr: the whole quad.
+    const QuadOutline* outline = nullptr;
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 

@@ -28,8 +28,9 @@ void DrawSpriteRegion(RenderDevice& dev, const Sprite& s, const Rect& source, co
     const float x0 = std::max(source.x, kept.x), x1 = std::min(source.x + source.w, kept.x + kept.w);
     const float y0 = std::max(source.y, kept.y), y1 = std::min(source.y + source.h, kept.y + kept.h);
     if (x0 >= x1 || y0 >= y1) return;  // only clear pixels there
-    // The clear corners are left out when the whole stored part is drawn.
-    if (x0 == kept.x && y0 == kept.y && x1 == kept.x + kept.w && y1 == kept.y + kept.h) q.cut = s.cut;
+    // The clear rest may be left out when the whole stored part is drawn.
+    if (s.outline.count > 0 && x0 == kept.x && y0 == kept.y && x1 == kept.x + kept.w && y1 == kept.y + kept.h)
+        q.outline = &s.outline;
     if (x0 == source.x && y0 == source.y && x1 == source.x + source.w && y1 == source.y + source.h) {
         dev.DrawQuad(q);
         return;

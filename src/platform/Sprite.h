@@ -26,7 +26,7 @@ public:
     Rect rect{};
     Rect trim{};                      // w = 0: not trimmed, the whole rect is stored
     bool opaque = false;              // every stored pixel is fully opaque: drawn without blending
-    std::array<float, 4> cut{};       // clear corners of the stored part (see QuadDraw::cut)
+    QuadOutline outline;              // around the stored part's visible pixels (see QuadDraw::outline)
     Vec2 pivot{0.5f, 0.5f};           // fractions of w and h from the bottom-left corner
     std::array<float, 4> border{};    // nine-slice borders in pixels: left, bottom, right, top
     float pixelsPerUnit = kDefaultPixelsPerUnit;

@@ -1,5 +1,6 @@
 #include "platform/SpriteAtlas.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,26 @@
 #include "platform/Resources.h"
 
 namespace lb {
+
+namespace {
+// An index's outline (points in pixels of the stored part) as fractions of it. One the device
+// could not draw (too few or too many points) is left out: the whole quad is drawn instead.
+void ReadOutline(const nlohmann::json& points, const Rect& stored, QuadOutline& out) {
+    out = {};
+    if (!points.is_array() || points.size() < 3 || points.size() > QuadOutline::kMaxPoints || stored.w <= 0 || stored.h <= 0)
+        return;
+    for (const auto& p : points) {
+        out.points[static_cast<size_t>(out.count++)] = {Clamp01(p.at(0).get<float>() / stored.w),
+                                                        Clamp01(p.at(1).get<float>() / stored.h)};
+    }
+    float twice = 0;
+    for (int i = 0; i < out.count; ++i) {
+        const Vec2 a = out.points[static_cast<size_t>(i)], b = out.points[static_cast<size_t>((i + 1) % out.count)];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    out.area = std::abs(twice) * 0.5f;
+}
+}  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name, const std::string& jsonFile,
                                                         const std::string& defaultPng) {
@@ -51,8 +72,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFromFiles(const std::string& name,
                 s.rect = {s.trim.x - tx, s.trim.y - ty, v["size"].at(0).get<float>(), v["size"].at(1).get<float>()};
             }
             s.opaque = v.value("opaque", false);
-            if (v.contains("cut"))
-                for (size_t i = 0; i < 4; ++i) s.cut[i] = v["cut"].at(i).get<float>();
+            if (v.contains("outline")) ReadOutline(v["outline"], s.storedRect(), s.outline);
             if (v.contains("pivot")) s.pivot = {v["pivot"].at(0).get<float>(), v["pivot"].at(1).get<float>()};
             if (v.contains("border"))
                 for (size_t i = 0; i < 4; ++i) s.border[i] = v["border"].at(i).get<float>();

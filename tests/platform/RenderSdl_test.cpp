@@ -21,6 +21,52 @@
 namespace lb::test {
 namespace {
 
+// The octagon left of a w x h stored part when each corner is cut `c` pixels along both edges.
+QuadOutline Octagon(float w, float h, float c) {
+    QuadOutline o;
+    const Vec2 pts[8] = {{c, 0}, {w - c, 0}, {w, c}, {w, h - c}, {w - c, h}, {c, h}, {0, h - c}, {0, c}};
+    for (const Vec2& p : pts) o.points[static_cast<size_t>(o.count++)] = {p.x / w, p.y / h};
+    o.area = 1 - 2 * c * c / (w * h);
+    return o;
+}
+
+// Each triangle an outline adds over the quad's two must save its price, which grows with the
+// quad's side, so a big picture drawn large gets its polygon and a small limb keeps its quad.
+TEST(OutlinePolicyTest, AnOutlineIsDrawnWhereItsExtraTrianglesPayForThemselves) {
+    QuadOutline triangle;
+    triangle.count = 3;
+    triangle.area = 0.9f;
+    QuadOutline diamond;  // four points: no triangle more
+    diamond.count = 4;
+    diamond.area = 0.5f;
+    QuadOutline fitted = diamond;  // four points covering all: nothing saved
+    fitted.area = 1;
+    const QuadOutline octagon = Octagon(100, 100, 30);  // 18 % of the quad left clear
+    struct Case {
+        const char* what;
+        const QuadOutline* outline;
+        float side;  // on screen
+        bool drawn;
+    };
+    const float price = kTriangleCostPerSide;
+    const float breakEven = 4 * price / (1 - octagon.area);  // side where 4 triangles pay
+    const Case cases[] = {
+        {"an octagon drawn large", &octagon, 200, true},
+        {"the same octagon just past breaking even", &octagon, breakEven * 1.05f, true},
+        {"the same octagon just short of it", &octagon, breakEven * 0.95f, false},
+        {"the same octagon on a small limb", &octagon, 8, false},
+        {"four points, however small", &diamond, 3, true},
+        {"four points that save nothing", &fitted, 500, false},
+        {"three points: a triangle fewer", &triangle, 3, true},
+    };
+    for (const Case& c : cases) {
+        // Turned 30 degrees: the price is of the area on screen, however the quad lies.
+        const float cs = std::cos(0.5236f) * c.side, sn = std::sin(0.5236f) * c.side;
+        const std::array<Vec2, 4> corners{Vec2{50, 50}, Vec2{50 + cs, 50 + sn}, Vec2{50 + cs - sn, 50 + sn + cs}, Vec2{50 - sn, 50 + cs}};
+        EXPECT_EQ(OutlinePays(*c.outline, corners, price), c.drawn) << c.what;
+    }
+}
+
 class SdlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -199,7 +245,10 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
         const Sprite whole("t/whole", d->CreateTexture(W, H, clean.data()), {0, 0, W, H});
         Sprite trimmed("t/trimmed", d->CreateTexture(W, H, crowded.data()), {0, 0, W, H});
         trimmed.trim = kept;
-        trimmed.cut = {3, 3, 3, 3};  // what the packer cuts: two clear pixels kept before the bevel
+        // The octagon the packer fits: two clear pixels kept before the bevel; drawn however
+        // little it saves.
+        trimmed.outline = Octagon(kept.w, kept.h, 3);
+        d->SetTriangleCostPerSide(0);
         const auto render = [&](const Sprite& s, const Case& c) {
             const float r = c.degrees * kDeg2Rad, hw = W * c.scale * 0.5f, hh = H * c.scale * 0.5f;
             const auto at = [&](float x, float y) {
@@ -215,6 +264,10 @@ TEST_F(SdlRenderTest, ATrimmedSpriteLandsOnTheSamePixelsAsTheWholePicture) {
         };
         for (const Case& c : cases) {
             const std::vector<uint8_t> a = render(whole, c), b = render(trimmed, c);
+            // The octagon's share of the stored part, itself (78 %) a sixth of the picture.
+            if (exact) {
+                EXPECT_NEAR(d->lastFrameStats().filledPixels / (W * H * c.scale * c.scale), 62.f / 480, 0.01f) << c.what;
+            }
             ASSERT_EQ(a.size(), 64u * 48 * 4);
             ASSERT_EQ(b.size(), a.size());
             int differ = 0, magenta = 0;
@@ -421,7 +474,8 @@ TEST(SdlRenderLargeQuadTest, AScreenSizedQuadFromFarIntoALargeTextureDrawsItsOwn
         const Vec2 offs[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         for (size_t i = 0; i < 4; ++i)
             q.corners[i] = Vec2{centre.x + offs[i].x * cs - offs[i].y * sn, centre.y + offs[i].x * sn + offs[i].y * cs};
-        if (c.cut) q.cut = {40, 40, 40, 40};
+        const QuadOutline octagon = Octagon(kSide / 2, kSide / 2, 40);
+        if (c.cut) q.outline = &octagon;
         dev->DrawQuad(q);
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;

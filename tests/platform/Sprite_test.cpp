@@ -113,6 +113,25 @@ TEST_F(AtlasTest, SpritesLoadByAtlasAndNameWithSizePivotAndBorder) {
     EXPECT_EQ(Resources::Load<Sprite>("ui/panel"), panel);  // cached
 }
 
+// An outline is kept as fractions of the stored part, with the share of it that it covers; one
+// a device cannot draw (past eight points, or too few) leaves the whole quad.
+TEST_F(AtlasTest, AnOutlineLoadsAsFractionsOfTheStoredPart) {
+    Write("atlases/fx.json", R"({"sprites":{
+        "ice":{"x":10,"y":20,"w":40,"h":20,"trim":[5,5],"size":[60,40],"outline":[[10,0],[40,10],[10,20],[0,10]]},
+        "many":{"x":0,"y":0,"w":10,"h":10,"outline":[[1,0],[2,0],[3,0],[4,0],[10,1],[10,9],[5,10],[0,9],[0,1]]},
+        "two":{"x":0,"y":0,"w":10,"h":10,"outline":[[0,0],[10,10]]}}})");
+    const Sprite* ice = Resources::Load<Sprite>("fx/ice");
+    ASSERT_NE(ice, nullptr);
+    ASSERT_EQ(ice->outline.count, 4);
+    EXPECT_EQ(ice->outline.points[0], (Vec2{0.25f, 0}));
+    EXPECT_EQ(ice->outline.points[1], (Vec2{1, 0.5f}));
+    EXPECT_FLOAT_EQ(ice->outline.area, 0.5f);
+    for (const char* name : {"fx/many", "fx/two"}) {
+        ASSERT_NE(Resources::Load<Sprite>(name), nullptr) << name;
+        EXPECT_EQ(Resources::Load<Sprite>(name)->outline.count, 0) << name;
+    }
+}
+
 TEST_F(AtlasTest, TextureLoadsOnceOnFirstDrawFromTheAtlasPng) {
     Write("atlases/fx.json", R"({"sprites":{"spark":{"x":0,"y":0,"w":54,"h":54}}})");
     MakeCamera();

@@ -1,13 +1,14 @@
 #include "AtlasBuilder.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 
+#include "ConvexOutline.h"
 #include "RectPacker.h"
 
 namespace lb::atlas {
@@ -32,27 +33,6 @@ Rect TrimOf(const AtlasBuilder::Sprite& s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// How far along the edges each corner of `img` (top-left, top-right, bottom-right,
-// bottom-left) can be cut at 45 degrees and keep kCutMargin clear pixels before the first
-// visible one; each at most half the shorter side, so the cuts never meet.
-std::array<int, 4> CornerCuts(const Image& img) {
-    const int w = img.width(), h = img.height();
-    std::array<int, 4> near{w + h, w + h, w + h, w + h};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (img.pixel(x, y)[3] == 0) continue;
-            // The pixel's nearest point to each corner, in steps along both edges.
-            near[0] = std::min(near[0], x + y);
-            near[1] = std::min(near[1], (w - x - 1) + y);
-            near[2] = std::min(near[2], (w - x - 1) + (h - y - 1));
-            near[3] = std::min(near[3], x + (h - y - 1));
-        }
-    std::array<int, 4> cut{};
-    for (size_t i = 0; i < 4; ++i) cut[i] = std::clamp(near[i] - AtlasBuilder::kCutMargin, 0, std::min(w, h) / 2);
-    return cut;
-}
-
-
 // Stores sprite `s` (its part `t`) at (x, y) of `sheet` and answers its index entry.
 nlohmann::json Store(AtlasBuilder::Sprite& s, const Rect& t, Image& sheet, int page, int x, int y) {
     // Bled before the cut, so the stored pixels are the very ones an untrimmed sprite has.
@@ -76,8 +56,13 @@ nlohmann::json Store(AtlasBuilder::Sprite& s, const Rect& t, Image& sheet, int p
         entry["size"] = {s.pixels.width(), s.pixels.height()};
     }
     if (stored.fullyOpaque()) entry["opaque"] = true;
-    const std::array<int, 4> cut = sliced ? std::array<int, 4>{} : CornerCuts(stored);
-    if (cut[0] || cut[1] || cut[2] || cut[3]) entry["cut"] = {cut[0], cut[1], cut[2], cut[3]};
+    if (!sliced) {
+        const auto outline = ConvexOutline::Fit(stored, AtlasBuilder::kCutMargin, AtlasBuilder::kMaxOutlinePoints,
+                                                AtlasBuilder::kTriangleCostPerSide);
+        // Thousandths of a pixel: far inside the margin, and the index stays short.
+        auto rounded = [](double v) { return std::round(v * 1000) / 1000; };
+        for (const auto& p : outline) entry["outline"].push_back({rounded(p.x), rounded(p.y)});
+    }
     return entry;
 }
 

@@ -18,16 +18,23 @@ namespace lb::atlas {
 // entry then says where the stored part sits in the whole picture: "trim" [x, y] from the
 // picture's top-left and "size" [w, h] of the whole picture; x, y, w, h are the stored part's.
 // A sprite whose stored pixels are all fully opaque is marked "opaque" (drawn without blending).
-// The clear corners of the stored part are cut off at 45 degrees where they hold nothing within
-// kCutMargin pixels: "cut" [tl, tr, br, bl] says how far along each edge, so a round picture is
-// drawn as an octagon and its corners cost no fill.
+// Where it pays, the stored part is drawn as a convex polygon around its visible pixels instead of
+// the whole rectangle: "outline" [[x, y]...], at most kMaxOutlinePoints points clockwise, in pixels
+// from the stored part's top-left, holding everything within kCutMargin pixels of a visible one.
+// Each point past four is one more triangle, so a polygon is kept only where each extra triangle
+// saves kTriangleCostPerSide pixels per pixel of the picture's side (the device weighs it again at
+// the size it is drawn).
 class AtlasBuilder {
 public:
     static constexpr int kMaxSide = 2048;   // largest page side: what every GLES2 device takes
     static constexpr int kPad = 2;          // extruded pixels around every sprite
     static constexpr int kPixelsPerUnit = 108;
     static constexpr int kTrimMargin = 1;   // clear pixels kept around the visible ones
-    static constexpr int kCutMargin = 2;    // clear pixels kept between a corner cut and the picture
+    static constexpr int kCutMargin = 2;    // clear pixels kept between an outline and the picture
+    static constexpr int kMaxOutlinePoints = 8;
+    // What a triangle more than the rectangle's two costs, in pixels per pixel of the picture's
+    // side (the shading along its inner edges; measured with the draw bench on Mesa's llvmpipe).
+    static constexpr double kTriangleCostPerSide = 4;
 
     struct Sprite {
         std::string name;   // file stem, unique within the atlas

@@ -477,10 +477,7 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
     const int first = static_cast<int>(vertices_.size());
     const PixelRect area = clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_};
     float fill = 0;
-    // The cut saves a GPU's fill; in software an upright quad is a blit, exact and cheaper than
-    // the fan of triangles, which the software rasteriser also leaves seams between.
-    const bool cut = !oneQuadPerCall_ && tex && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
-    if (!cut) {
+    if (const QuadOutline* outline = OutlineWorthDrawing(q); !outline) {
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         for (int i = 0; i < 4; ++i) {
             SDL_Vertex v;
@@ -492,16 +489,12 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
         fill = ClippedQuadArea(q.corners, area);
     } else {
-        // The octagon left when the clear corners are cut off, as a fan: points in fractions of
-        // the source, each put where the quad puts that point of the source (a flip mirrors it).
-        const float w = q.source.w, h = q.source.h;
-        const float tl = q.cut[0], tr = q.cut[1], br = q.cut[2], bl = q.cut[3];
-        const float pts[8][2] = {{tl / w, 0},     {1 - tr / w, 0},     {1, tr / h}, {1, 1 - br / h},
-                                 {1 - br / w, 1}, {bl / w, 1},         {0, 1 - bl / h}, {0, tl / h}};
+        // The polygon as a fan: each point (a fraction of the source) put where the quad puts
+        // that point of the source (a flip mirrors it), its texture coordinate mapped alike.
         const float su0 = q.flipX ? u1 : u0, su1 = q.flipX ? u0 : u1, sv0 = q.flipY ? v1 : v0, sv1 = q.flipY ? v0 : v1;
-        Vec2 onScreen[8];
-        for (int i = 0; i < 8; ++i) {
-            const float fs = pts[i][0], ft = pts[i][1];
+        Vec2 onScreen[QuadOutline::kMaxPoints];
+        for (int i = 0; i < outline->count; ++i) {
+            const float fs = outline->points[static_cast<size_t>(i)].x, ft = outline->points[static_cast<size_t>(i)].y;
             const float px = q.flipX ? 1 - fs : fs, py = q.flipY ? 1 - ft : ft;
             const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
             onScreen[i] = Vec2::Lerp(top, bottom, py);
@@ -511,12 +504,19 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
             v.tex_coord = {su0 + fs * (su1 - su0), sv0 + ft * (sv1 - sv0)};
             vertices_.push_back(v);
         }
-        for (int i = 1; i < 7; ++i) {
-            indices_.push_back(first);
-            indices_.push_back(first + i);
-            indices_.push_back(first + i + 1);
+        // Its ears first (every other point cut off), then the same of what is left: small
+        // triangles along the edge and a few large ones inside, no slivers across the picture.
+        int ring[QuadOutline::kMaxPoints], size = outline->count;
+        for (int i = 0; i < size; ++i) ring[i] = first + i;
+        while (size >= 3) {
+            int kept = 0;
+            for (int i = 0; i < size; i += 2) {
+                if (i + 1 < size) indices_.insert(indices_.end(), {ring[i], ring[i + 1], ring[(i + 2) % size]});
+                ring[kept++] = ring[i];
+            }
+            size = kept;
         }
-        fill = ClippedArea(onScreen, 8, area);
+        fill = ClippedArea(onScreen, outline->count, area);
     }
     if (oneQuadPerCall_) Flush();
     ++stats_.quads;
@@ -536,6 +536,20 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         c.name = q.name;
         quadLog_->push_back(c);
     }
+}
+
+const QuadOutline* SdlRenderDevice::OutlineWorthDrawing(const QuadDraw& q) const {
+    // In software an upright quad is a blit, exact and cheaper than a fan of triangles, which
+    // the software rasteriser also leaves seams between.
+    if (!q.outline || q.outline->count < 3 || oneQuadPerCall_ || !used_ || q.source.w <= 0 || q.source.h <= 0) return nullptr;
+    return OutlinePays(*q.outline, q.corners, triangleCostPerSide_) ? q.outline : nullptr;
+}
+
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float costPerSide) {
+    const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0], c = corners[3] - corners[0];
+    const float quadArea = (std::abs(a.x * b.y - a.y * b.x) + std::abs(b.x * c.y - b.y * c.x)) * 0.5f;
+    const float saved = quadArea * (1 - outline.area);
+    return saved > 0 && saved > static_cast<float>(outline.count - 4) * costPerSide * std::sqrt(quadArea);
 }
 
 bool SdlRenderDevice::TakePictureLost() {

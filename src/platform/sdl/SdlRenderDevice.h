@@ -17,6 +17,7 @@
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
 // batch is looked up once, not per quad.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb {
+
+// What a triangle an outline adds over a quad's two costs, in pixels per pixel of the quad's
+// side: Mesa's llvmpipe shades the blocks along every inner edge of a polygon once for each triangle
+// beside it, so a polygon pays only where the clear corners it leaves out outweigh its inner
+// edges, on large pictures drawn large (measured with the draw bench).
+inline constexpr float kTriangleCostPerSide = 4;
+bool OutlinePays(const QuadOutline& outline, const std::array<Vec2, 4>& corners, float costPerSide);
 
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -90,8 +98,13 @@ public:
         std::string_view name;               // what it draws
     };
     void LogQuads(std::vector<CopyQuad>* out) { quadLog_ = out; }
+    // The price of an outline's extra triangle (kTriangleCostPerSide unless measuring; 0: every
+    // outline that saves a pixel is drawn).
+    void SetTriangleCostPerSide(float pixels) { triangleCostPerSide_ = pixels; }
 
 private:
+    // The outline to draw for `q` in place of its quad, or nullptr.
+    const QuadOutline* OutlineWorthDrawing(const QuadDraw& q) const;
     struct TextEntry {
         std::string text;
         int font = 0, size = 0, wrap = 0;
@@ -170,6 +183,7 @@ private:
     bool pictureLost_ = false;
     bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
+    float triangleCostPerSide_ = kTriangleCostPerSide;
 };
 
 }  // namespace lb

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
 #include "AtlasBuilder.h"
 
 using lb::atlas::AtlasBuilder;
@@ -147,7 +149,10 @@ TEST(AtlasBuilder, RefusesRepeatedNamesAndOversizedSprites) {
 class AtlasBuilderFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "lb_atlas_builder_test";
+        // A folder of this run's own: ctest runs the cases side by side, and other builds may too.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("lb_atlas_builder_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -248,11 +253,11 @@ TEST(AtlasBuilder, MarksSpritesWithoutAnyTransparencyOpaque) {
     EXPECT_FALSE(sprites["blob"].value("opaque", false));
 }
 
-TEST(AtlasBuilder, CutsClearCornersKeepingTwoClearPixelsBeforeThePicture) {
-    Image disc(40, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if ((x - 19.5) * (x - 19.5) + (y - 19.5) * (y - 19.5) <= 18 * 18) disc.fillRect(x, y, 1, 1, 0x8fbf6aff);
+TEST(AtlasBuilder, OutlinesRoundPicturesButNotFilledOrNineSlicedOnes) {
+    Image disc(120, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            if ((x - 59.5) * (x - 59.5) + (y - 59.5) * (y - 59.5) <= 58 * 58) disc.fillRect(x, y, 1, 1, 0x8fbf6aff);
     AtlasBuilder b;
     b.add(sprite("disc", disc));
     b.add(sprite("block", withBlock(20, 10, 5, 2, 4, 4)));
@@ -261,22 +266,22 @@ TEST(AtlasBuilder, CutsClearCornersKeepingTwoClearPixelsBeforeThePicture) {
     b.add(std::move(panel));
     b.build("test");
     const auto& sprites = b.index()["sprites"];
-    EXPECT_FALSE(sprites["block"].contains("cut")) << "a square block fills its corners";
-    EXPECT_FALSE(sprites["panel"].contains("cut")) << "nine-sliced corners are drawn as cells";
+    EXPECT_FALSE(sprites["block"].contains("outline")) << "a square block fills its rectangle";
+    EXPECT_FALSE(sprites["panel"].contains("outline")) << "nine-sliced corners are drawn as cells";
     const auto& e = sprites["disc"];
-    ASSERT_TRUE(e.contains("cut"));
+    ASSERT_TRUE(e.contains("outline"));
+    const auto& poly = e["outline"];
+    ASSERT_EQ(poly.size(), 8u);
+    // In the stored part's pixels: no visible pixel of it outside the polygon.
     const int w = e["w"], h = e["h"];
     const Image stored = pageOf(b, e).crop(e["x"], e["y"], w, h);
-    for (size_t c = 0; c < 4; ++c) {
-        const int cut = e["cut"][c];
-        EXPECT_GT(cut, 5) << "corner " << c << ": a disc leaves much of each corner clear";
-        // No visible pixel within two of the cut line.
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int fx = (c == 1 || c == 2) ? w - 1 - x : x, fy = (c >= 2) ? h - 1 - y : y;
-                if (fx + fy < cut + AtlasBuilder::kCutMargin) {
-                    EXPECT_EQ(stored.pixel(x, y)[3], 0) << c << " " << x << "," << y;
-                }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (stored.pixel(x, y)[3] == 0) continue;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const double ax = poly[i][0], ay = poly[i][1], bx = poly[(i + 1) % poly.size()][0],
+                             by = poly[(i + 1) % poly.size()][1];
+                ASSERT_GE((bx - ax) * (y + 0.5 - ay) - (by - ay) * (x + 0.5 - ax), 0) << x << "," << y;
             }
-    }
+        }
 }
