@@ -54,7 +54,7 @@ bool FrameList::NearPicture(const FrameList& o, float pixels) const {
         moved.quad.corners = a.quad.corners;
         if (!Same(a, moved)) return false;
         // The visible outline's points (the same count in both: only the corners differ).
-        Vec2 pa[8], pb[8];
+        Vec2 pa[QuadOutline::kMaxPoints], pb[QuadOutline::kMaxPoints];
         const int n = VisibleOutline(a.quad, pa);
         VisibleOutline(b.quad, pb);
         for (int k = 0; k < n; ++k) {
@@ -89,7 +89,7 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 // The whole pixels a quad can show something on (a pixel more each way for filtering; its clear
 // corners left out), within `clip`.
 PixelRect QuadBox(const QuadDraw& q, const PixelRect& clip) {
-    Vec2 outline[8];
+    Vec2 outline[QuadOutline::kMaxPoints];
     const int n = VisibleOutline(q, outline);
     float x0 = outline[0].x, x1 = x0, y0 = outline[0].y, y1 = y0;
     for (int i = 1; i < n; ++i) {

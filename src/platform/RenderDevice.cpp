@@ -17,23 +17,19 @@ void RenderDevice::FillRect(const Rect& s, Color c) {
     DrawQuad(q);
 }
 
-int VisibleOutline(const QuadDraw& q, Vec2 out[8]) {
-    const bool cut = q.texture && q.source.w > 0 && q.source.h > 0 && (q.cut[0] > 0 || q.cut[1] > 0 || q.cut[2] > 0 || q.cut[3] > 0);
-    if (!cut) {
+int VisibleOutline(const QuadDraw& q, Vec2 out[QuadOutline::kMaxPoints]) {
+    const QuadOutline* o = q.outline;
+    if (!o || o->count < 3 || !q.texture || q.source.w <= 0 || q.source.h <= 0) {
         for (size_t i = 0; i < 4; ++i) out[i] = q.corners[i];
         return 4;
     }
-    const float w = q.source.w, h = q.source.h;
-    const float tl = q.cut[0], tr = q.cut[1], br = q.cut[2], bl = q.cut[3];
-    // Points in fractions of the source, clockwise from the top edge's left end.
-    const float pts[8][2] = {{tl / w, 0},     {1 - tr / w, 0}, {1, tr / h},     {1, 1 - br / h},
-                             {1 - br / w, 1}, {bl / w, 1},     {0, 1 - bl / h}, {0, tl / h}};
-    for (int i = 0; i < 8; ++i) {
-        const float px = q.flipX ? 1 - pts[i][0] : pts[i][0], py = q.flipY ? 1 - pts[i][1] : pts[i][1];
+    for (int i = 0; i < o->count; ++i) {
+        const Vec2 f = o->points[static_cast<size_t>(i)];
+        const float px = q.flipX ? 1 - f.x : f.x, py = q.flipY ? 1 - f.y : f.y;
         const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
         out[i] = Vec2::Lerp(top, bottom, py);
     }
-    return 8;
+    return o->count;
 }
 
 std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }

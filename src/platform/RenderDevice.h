@@ -53,9 +53,9 @@ struct QuadDraw {
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 
-// Where a quad's visible part lands: its corners, or, for a quad with cut corners (see
-// QuadDraw::cut), the octagon left (a flip mirrors it). Returns the number of points, 4 or 8.
-int VisibleOutline(const QuadDraw& q, Vec2 out[8]);
+// Where a quad's visible part lands: its corners, or, for a quad of a source with an outline
+// (QuadDraw::outline), the outline's points (a flip mirrors them). Returns the number of points.
+int VisibleOutline(const QuadDraw& q, Vec2 out[QuadOutline::kMaxPoints]);
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 
