@@ -22,6 +22,8 @@ void Component::SetEnabled(bool value) {
         Engine::Get().DeactivateComponent(this);
 }
 
+void Component::Update(float) { Engine::Get().MarkNoUpdate(this); }
+
 RoutineId Component::StartRoutine(Routine routine) { return Engine::Get().StartRoutine(this, std::move(routine)); }
 void Component::StopRoutine(RoutineId id) { Engine::Get().StopRoutine(id); }
 void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(this); }

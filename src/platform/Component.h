@@ -74,7 +74,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    virtual void Update(float dt);  // the default does nothing, and is not called again
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // A trigger collider of this object began to overlap `other` (physics step, after invocations).
@@ -107,7 +107,6 @@ private:
 
     bool enabled_ = true;
     bool awoken_ = false;
-    bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     uint64_t order_ = 0;          // creation order, for Update

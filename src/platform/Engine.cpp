@@ -53,7 +53,7 @@ void Engine::RegisterComponent(Component* c) {
     c->order_ = nextComponentOrder_++;
     c->slot_ = components_.size();
     components_.push_back(c);
-    componentLive_.push_back(0);
+    componentFlags_.push_back(0);
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -66,7 +66,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        componentLive_[c->slot_] = 1;
+        componentFlags_[c->slot_] |= kLive;
         c->OnEnable();
     }
 }
@@ -76,9 +76,13 @@ void Engine::DeactivateComponent(Component* c) {
     if (!c->gameObject->activeInHierarchy()) StopRoutinesOf(c);
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        componentLive_[c->slot_] = 0;
+        componentFlags_[c->slot_] &= static_cast<uint8_t>(~kLive);
         c->OnDisable();
     }
+}
+
+void Engine::MarkNoUpdate(const Component* c) {
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) componentFlags_[c->slot_] |= kNoUpdate;
 }
 
 void Engine::MarkDestroyed(GameObject* o) {
@@ -94,7 +98,7 @@ void Engine::DestroyNow(GameObject* o) {
         CancelInvokesOf(c.get(), nullptr);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            componentLive_[c->slot_] = 0;
+            componentFlags_[c->slot_] &= static_cast<uint8_t>(~kLive);
             c->OnDisable();
         }
     }
@@ -103,7 +107,7 @@ void Engine::DestroyNow(GameObject* o) {
         c->destroyed_ = true;
         if (c->slot_ < components_.size() && components_[c->slot_] == c.get()) {
             components_[c->slot_] = nullptr;
-            componentLive_[c->slot_] = 0;
+            componentFlags_[c->slot_] = 0;
             componentsHoled_ = true;
         }
     }
@@ -145,11 +149,11 @@ void Engine::CompactLists() {
             if (!c) continue;
             c->slot_ = kept;
             components_[kept] = c;
-            componentLive_[kept] = componentLive_[i];
+            componentFlags_[kept] = componentFlags_[i];
             ++kept;
         }
         components_.resize(kept);
-        componentLive_.resize(kept);
+        componentFlags_.resize(kept);
     }
     CompactRoutines();
     std::erase_if(invokes_, [](const InvokeRecord& r) { return r.cancelled; });
@@ -182,7 +186,7 @@ void Engine::Reset() {
     invokes_.clear();
     objects_.clear();
     components_.clear();
-    componentLive_.clear();
+    componentFlags_.clear();
     componentsHoled_ = false;
     pendingActivation_.clear();
     destroyQueue_.clear();
@@ -477,19 +481,16 @@ bool Engine::RunFrame() {
     ++iterating_;
     // Start: components that are active and have not started (new ones started here too).
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (!componentLive_[i]) continue;
+        if ((componentFlags_[i] & (kLive | kStarted)) != kLive) continue;
         Component* c = components_[i];
-        if (c->started_) continue;
         if (!c->isActiveAndEnabled()) continue;
-        c->started_ = true;
+        componentFlags_[i] |= kStarted;
         c->Start();
     }
     const size_t updating = components_.size();
     for (size_t i = 0; i < updating; ++i) {
-        if (!componentLive_[i]) continue;
-        Component* c = components_[i];
-        if (!c->started_) continue;
-        c->Update(Time::deltaTime_);
+        if ((componentFlags_[i] & (kLive | kStarted | kNoUpdate)) != (kLive | kStarted)) continue;
+        components_[i]->Update(Time::deltaTime_);
     }
     StepRoutines(false);
     StepInvokes();

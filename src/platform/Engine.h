@@ -158,9 +158,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; nulls compacted after destroys
-    // Beside each entry of components_: 1 while it is enabled and not destroyed. The frame walks
-    // these bytes and only touches the components that take part (most pooled copies sleep).
-    std::vector<uint8_t> componentLive_;
+    // Beside each entry of components_, what the frame's walks need to know of it. They read
+    // these bytes and touch only the components that take part: most pooled copies sleep, and
+    // most of the awake ones (renderers, colliders) have nothing to do in Update.
+    static constexpr uint8_t kLive = 1;      // enabled and not destroyed
+    static constexpr uint8_t kStarted = 2;   // Start has run
+    static constexpr uint8_t kNoUpdate = 4;  // its Update is the empty default (seen on its first call)
+    std::vector<uint8_t> componentFlags_;
+    void MarkNoUpdate(const Component* c);
     bool componentsHoled_ = false;  // a destroyed component left a null to compact
     std::vector<Component*> pendingActivation_;  // created inside a build scope
     std::vector<GameObject*> destroyQueue_;

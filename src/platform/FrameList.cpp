@@ -106,7 +106,7 @@ PixelRect QuadBox(const QuadDraw& q, const PixelRect& clip) {
 
 }  // namespace
 
-bool FrameList::ChangedArea(const FrameList& before, PixelRect& area) const {
+bool FrameList::ChangedArea(const FrameList& before, PixelRect& area, double wholeFrom) const {
     if (width_ != before.width_ || height_ != before.height_ || commands_.size() != before.commands_.size())
         return false;
     const PixelRect all{0, 0, width_, height_};
@@ -122,18 +122,18 @@ bool FrameList::ChangedArea(const FrameList& before, PixelRect& area) const {
                 continue;
             case Kind::NoClip: clip = all; continue;
             case Kind::Clear:
-                if (!Same(now, was)) {
-                    Grow(box, Intersect(now.rect, all));
-                    Grow(box, Intersect(was.rect, all));
-                }
-                continue;
+                if (Same(now, was)) continue;
+                Grow(box, Intersect(now.rect, all));
+                Grow(box, Intersect(was.rect, all));
+                break;
             case Kind::Quad:
-                if (!Same(now, was)) {
-                    Grow(box, QuadBox(now.quad, clip));
-                    Grow(box, QuadBox(was.quad, clip));
-                }
-                continue;
+                if (Same(now, was)) continue;
+                Grow(box, QuadBox(now.quad, clip));
+                Grow(box, QuadBox(was.quad, clip));
+                break;
         }
+        // The box only grows: a busy frame (a battle) is known to change whole long before its end.
+        if (static_cast<double>(box[2] - box[0]) * (box[3] - box[1]) >= wholeFrom) return false;
     }
     area = box[0] < box[2] ? PixelRect{box[0], box[1], box[2] - box[0], box[3] - box[1]} : PixelRect{};
     return true;

@@ -3,6 +3,7 @@
 // as into any device (textures and text images come from the real device it stands in for),
 // and the render system then compares it with the frame before and, when the picture changed,
 // plays it into the real device. A steady frame reuses the list's room and allocates nothing.
+#include <limits>
 #include <vector>
 
 #include "platform/RenderDevice.h"
@@ -21,8 +22,10 @@ public:
     bool NearPicture(const FrameList& other, float pixels) const;
     // The part of the window where this frame differs from `before`, in pixels: the boxes of
     // every changed command, old and new place (within their clips). False when the two cannot
-    // be compared command by command (another count, another clip): then all of it changed.
-    bool ChangedArea(const FrameList& before, PixelRect& area) const;
+    // be compared command by command (another count, another clip), or as soon as the area
+    // covers `wholeFrom` pixels or more: then all of it is taken as changed.
+    bool ChangedArea(const FrameList& before, PixelRect& area,
+                     double wholeFrom = std::numeric_limits<double>::infinity()) const;
     // Draws the written commands into `dev`, between its own BeginFrame and EndFrame.
     void Replay(RenderDevice& dev) const;
     size_t size() const { return commands_.size(); }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Camera.h"
 #include "platform/CanvasDrawer.h"
 #include "platform/GameObject.h"
 #include "platform/RenderDevice.h"
 #include "platform/Renderer.h"
+#include "platform/Transform.h"
 
 namespace lb {
 
@@ -17,6 +19,16 @@ constexpr double kPartialRedrawShare = 0.5;  // of the window: past it the whole
 // turning ray) waits until it has moved that far: until then the two pictures differ only in
 // how pixels sample the quads.
 constexpr float kSubPixel = 1.0f;
+constexpr size_t kAhead = 8;  // renderers asked for before they are reached
+
+// Asks the memory for what sorting and drawing read of a renderer and its transform: they lie
+// all over the heap, and the list walks thousands of them a frame. Only a hint.
+void Prefetch(const RenderSystem::DrawEntry& e) {
+    const auto* r = reinterpret_cast<const char*>(e.renderer);
+    __builtin_prefetch(r);
+    __builtin_prefetch(r + 64);
+    e.transform->PrefetchMap();
+}
 
 PixelRect ToPixels(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -44,7 +56,7 @@ void RenderSystem::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
 void RenderSystem::AddRenderer(Renderer* r) {
     if (r->listed_ != Renderer::kNotListed) return;
     r->listed_ = drawList_.size();
-    drawList_.push_back({r->sortingLayer, r->sortingOrder, 0, r->creationIndex(), r});
+    drawList_.push_back({r->sortingLayer, r->sortingOrder, 0, r->creationIndex(), r, r->transform()});
     ++listedCount_;
 }
 void RenderSystem::RemoveRenderer(Renderer* r) {
@@ -115,12 +127,15 @@ bool DrawsBefore(const RenderSystem::DrawEntry& a, const RenderSystem::DrawEntry
 // list far out of order (a scene's first frame) goes to std::sort instead.
 void RenderSystem::SortRenderers() {
     CloseHoles();
-    for (DrawEntry& e : drawList_) {
+    const size_t n = drawList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The renderers and their objects lie all over the heap: ask for the next ones early.
+        if (i + kAhead < n) Prefetch(drawList_[i + kAhead]);
+        DrawEntry& e = drawList_[i];
         e.layer = e.renderer->sortingLayer;
         e.order = e.renderer->sortingOrder;
-        e.z = e.renderer->transform()->worldMap().z;
+        e.z = e.transform->worldMap().z;
     }
-    const size_t n = drawList_.size();
     size_t moves = 0, budget = 8 * n + 64;
     for (size_t i = 1; i < n && moves <= budget; ++i) {
         if (!DrawsBefore(drawList_[i], drawList_[i - 1])) continue;
@@ -161,8 +176,8 @@ void RenderSystem::Render(RenderDevice& dev) {
     // device that kept the last picture redraws only there, and one that did not keeps this one
     // for the next frame. A busy frame (a battle) is drawn whole and kept by nobody.
     PixelRect area;
-    if (!lost && drawnDevice_ == dev.serial() && frame.ChangedArea(frames_[1 - current_], area) &&
-        static_cast<double>(area.w) * area.h < kPartialRedrawShare * dev.width() * dev.height()) {
+    if (!lost && drawnDevice_ == dev.serial() &&
+        frame.ChangedArea(frames_[1 - current_], area, kPartialRedrawShare * dev.width() * dev.height())) {
         // Compared with the last frame drawn, not the last one made, so a slow turn adds up.
         if (captures_.empty() && frame.NearPicture(frames_[1 - current_], kSubPixel)) {
             frameDrawn_ = false;
@@ -183,6 +198,9 @@ void RenderSystem::Render(RenderDevice& dev) {
 }
 
 void RenderSystem::DrawScene(RenderDevice& dev) {
+    // Renderers do not change the scene, so from the sort through the world's drawing every
+    // world map is checked once. A canvas places itself as it draws: a pass ends before them.
+    std::optional<Transform::StillPass> still(std::in_place);
     SortRenderers();
     cameraOrder_.assign(cameras_.begin(), cameras_.end());
     // Insertion sort: stable without a buffer, and there are only a few cameras.
@@ -195,9 +213,15 @@ void RenderSystem::DrawScene(RenderDevice& dev) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) dev.Clear(vp, cam->backgroundColor);
         dev.SetClip(&vp);
         if (cam->drawsWorld) {
+            if (!still) still.emplace();
             const CameraView view = cam->ViewFor(dev.width(), dev.height());
-            for (const DrawEntry& e : drawList_) e.renderer->Draw(dev, view);
+            const size_t n = drawList_.size();
+            for (size_t i = 0; i < n; ++i) {
+                if (i + kAhead < n) Prefetch(drawList_[i + kAhead]);
+                drawList_[i].renderer->Draw(dev, view);
+            }
         }
+        still.reset();
         DrawCanvases(dev, cam, false);
         dev.SetClip(nullptr);
     }

@@ -26,6 +26,7 @@ class Camera;
 class CanvasDrawer;
 class Renderer;
 class RenderDevice;
+class Transform;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -62,6 +63,7 @@ public:
         float z;
         uint64_t index;
         Renderer* renderer;  // nullptr: left since the last sort
+        const Transform* transform;  // the renderer's, for its depth
     };
 
 private:

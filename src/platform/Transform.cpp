@@ -63,11 +63,16 @@ Vec2 Transform::right() const { return Rotate({1, 0}, rotation()); }
 
 namespace {
 uint64_t g_nextMapVersion = 1;
+uint64_t g_nextStillPass = 1;
 }
 
-const WorldMap& Transform::worldMap() const {
+Transform::StillPass::StillPass() : outer_(stillPass_) { stillPass_ = g_nextStillPass++; }
+Transform::StillPass::~StillPass() { stillPass_ = outer_; }
+
+const WorldMap& Transform::CheckedMap() const {
     const WorldMap* up = parent_ ? &parent_->worldMap() : nullptr;
     const uint64_t upVersion = parent_ ? parent_->mapVersion_ : 0;
+    mapPass_ = stillPass_;
     if (mapVersion_ != 0 && mapParent_ == parent_ && mapParentVersion_ == upVersion && mapPosition_ == localPosition &&
         mapRotation_ == localRotation && mapScale_ == localScale)
         return map_;

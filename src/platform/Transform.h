@@ -42,9 +42,32 @@ public:
     // Direction the object's local +x axis points to in the world.
     Vec2 right() const;
     // The world map for drawing, kept until this transform's local values or a parent's map
-    // change (checked on each call, so a direct write to the local fields is seen). It may
-    // differ from TransformPoint in the last bit; game rules use TransformPoint.
-    const WorldMap& worldMap() const;
+    // change (checked on each call, so a direct write to the local fields is seen; inside a
+    // StillPass, once per pass). It may differ from TransformPoint in the last bit; game rules
+    // use TransformPoint.
+    const WorldMap& worldMap() const {
+        return stillPass_ != 0 && mapPass_ == stillPass_ ? map_ : CheckedMap();
+    }
+
+    // A hint to the memory that worldMap is about to be read.
+    void PrefetchMap() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&map_);
+        __builtin_prefetch(&mapPass_);
+    }
+
+    // While one lives, nothing in the scene moves (the render system sorts and draws the world
+    // inside one): each world map is checked once, not once for every renderer below it.
+    class StillPass {
+    public:
+        StillPass();
+        ~StillPass();
+        StillPass(const StillPass&) = delete;
+        StillPass& operator=(const StillPass&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
 
     // hierarchy
     Transform* parent() const { return parent_; }
@@ -79,6 +102,9 @@ private:
     mutable Vec3 mapPosition_{};
     mutable float mapRotation_ = 0;
     mutable Vec3 mapScale_{};
+    mutable uint64_t mapPass_ = 0;  // the still pass it was last checked in
+    static inline uint64_t stillPass_ = 0;  // 0: none under way
+    const WorldMap& CheckedMap() const;
 };
 
 }  // namespace lb

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,50 @@ TEST_F(LifecycleTest, UpdatesFollowCreationOrderAndStartPrecedesFirstUpdate) {
     b->AddComponent<Order>(&log, 3);
     Frames(2);
     EXPECT_EQ(log, (std::vector<int>{-1, -2, -3, 1, 2, 3, 1, 2, 3}));
+}
+
+// The frame learns which components have no Update (renderers, colliders) and walks past them;
+// that must never cost one that has one an update, a second Start or its place in the order.
+TEST_F(LifecycleTest, ComponentsWithoutUpdateAreSkippedWithoutDisturbingTheOthers) {
+    struct Idle : Component {
+        std::vector<int>* log;
+        int id;
+        Idle(std::vector<int>* l, int i) : log(l), id(i) {}
+        void Start() override { log->push_back(-id); }
+    };
+    struct Busy : Idle {  // Update comes with a subclass of one that had none
+        using Idle::Idle;
+        void Update(float) override { log->push_back(id); }
+    };
+    std::vector<int> log;
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Idle>(&log, 1);
+    Busy* busy = GameObject::Create("busy")->AddComponent<Busy>(&log, 2);
+    GameObject::Create("idle")->AddComponent<Idle>(&log, 3);
+    GameObject::Create("last")->AddComponent<Busy>(&log, 4);
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<int> frame;  // what the next frame logs
+    };
+    const std::vector<Step> steps{
+        {"first frame: every Start, then the updates", [] {}, {-1, -2, -3, -4, 2, 4}},
+        {"steady", [] {}, {2, 4}},
+        {"an updater off", [&] { busy->SetEnabled(false); }, {4}},
+        {"and on again: no second Start", [&] { busy->SetEnabled(true); }, {2, 4}},
+        {"an idle one before them destroyed", [&] { GameObject::Destroy(first); }, {2, 4}},
+        {"the list closed up", [] {}, {2, 4}},
+        {"a new updater joins at the end",
+         [&] { GameObject::Create("new")->AddComponent<Busy>(&log, 5); }, {-5, 2, 4, 5}},
+        {"an updater's object asleep", [&] { busy->gameObject->SetActive(false); }, {4, 5}},
+        {"and awake again", [&] { busy->gameObject->SetActive(true); }, {2, 4, 5}},
+    };
+    for (const Step& st : steps) {
+        st.apply();
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, st.frame) << st.what;
+    }
 }
 
 TEST_F(LifecycleTest, SceneLoadDisablesEverythingFirstAndKeepsPersistentObjects) {

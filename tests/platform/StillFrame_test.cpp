@@ -212,6 +212,8 @@ TEST(FrameListTest, TheChangedAreaHoldsTheOldAndTheNewPlaceOfWhatChanged) {
     frame(now, 120, view, 0);
     ASSERT_TRUE(now.ChangedArea(before, area));
     EXPECT_EQ(area, (PixelRect{99, 49, 32, 12})) << "from x 100 to 130, a pixel more each way";
+    EXPECT_TRUE(now.ChangedArea(before, area, 32 * 12 + 1)) << "just under the share drawn whole";
+    EXPECT_FALSE(now.ChangedArea(before, area, 32 * 12)) << "as large as the share drawn whole";
 
     const PixelRect left{0, 0, 110, 100};
     frame(before, 100, left, 0);

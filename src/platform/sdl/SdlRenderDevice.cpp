@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -437,6 +438,18 @@ void SdlRenderDevice::UseTexture(TextureId id) {
     usedInvH_ = 1.f / static_cast<float>(th);
 }
 
+SDL_Color SdlRenderDevice::VertexColor(Color c) {
+    // Most quads are untinted white, or share a tint with their neighbours.
+    if (!(c == vertexColor_)) {
+        vertexColor_ = c;
+        const SDL_Color bytes = ToSdl(c);
+        std::memcpy(&vertexColorBytes_, &bytes, sizeof bytes);
+    }
+    SDL_Color bytes;
+    std::memcpy(&bytes, &vertexColorBytes_, sizeof bytes);
+    return bytes;
+}
+
 void SdlRenderDevice::Flush() {
     if (indices_.empty()) return;
     SDL_Texture* tex = batchTexture_;
@@ -473,7 +486,7 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         batchTexture_ = tex;
         batchOpaque_ = opaque;
     }
-    const SDL_Color col = ToSdl(q.color);
+    const SDL_Color col = VertexColor(q.color);
     const int first = static_cast<int>(vertices_.size());
     const PixelRect area = clipped_ ? clip_ : PixelRect{0, 0, frameW_, frameH_};
     float fill = 0;

@@ -29,6 +29,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -134,6 +135,7 @@ private:
     void CheckWindow();                  // a pending check, before the frame draws anything
     void ResetWindowCheck();             // not known again (the software renderer's always is)
     void DropPicture();
+    SDL_Color VertexColor(Color c);      // `c` in bytes, converted once for a run of one colour
 
     SDL_Renderer* renderer_;
     // Texts come and go all battle long (the magazine counting down): their table entries live
@@ -158,6 +160,9 @@ private:
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;
     float usedInvW_ = 1, usedInvH_ = 1;
+    // the colour of the latest quad, and its bytes (r, g, b, a as in an SDL_Color)
+    Color vertexColor_{-1, -1, -1, -1};
+    uint32_t vertexColorBytes_ = 0;
 
     // the picture kept between frames
     SDL_Texture* picture_ = nullptr;
