@@ -44,6 +44,27 @@ bool FrameList::SamePicture(const FrameList& o) const {
     return true;
 }
 
+bool FrameList::NearPicture(const FrameList& o, float pixels) const {
+    if (width_ != o.width_ || height_ != o.height_ || commands_.size() != o.commands_.size()) return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command &a = commands_[i], &b = o.commands_[i];
+        if (Same(a, b)) continue;
+        if (a.kind != Kind::Quad || b.kind != Kind::Quad) return false;
+        Command moved = b;
+        moved.quad.corners = a.quad.corners;
+        if (!Same(a, moved)) return false;
+        // The visible outline's points (the same count in both: only the corners differ).
+        Vec2 pa[QuadOutline::kMaxPoints], pb[QuadOutline::kMaxPoints];
+        const int n = VisibleOutline(a.quad, pa);
+        VisibleOutline(b.quad, pb);
+        for (int k = 0; k < n; ++k) {
+            const Vec2 d = pa[k] - pb[k];
+            if (!(std::abs(d.x) < pixels && std::abs(d.y) < pixels)) return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 // Grows `box` (x0, y0, x1, y1; empty when x0 >= x1) to hold `r`.
@@ -65,10 +86,14 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// The whole pixels a quad can touch (a pixel more each way for filtering), within `clip`.
+// The whole pixels a quad can show something on (a pixel more each way for filtering; its clear
+// corners left out), within `clip`.
 PixelRect QuadBox(const QuadDraw& q, const PixelRect& clip) {
-    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-    for (const Vec2& p : q.corners) {
+    Vec2 outline[QuadOutline::kMaxPoints];
+    const int n = VisibleOutline(q, outline);
+    float x0 = outline[0].x, x1 = x0, y0 = outline[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        const Vec2& p = outline[i];
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);

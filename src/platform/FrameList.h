@@ -16,6 +16,10 @@ public:
     void Begin(RenderDevice& target);
     // True when both frames draw exactly the same commands.
     bool SamePicture(const FrameList& other) const;
+    // True when both frames draw the same commands but for quads whose visible outline (see
+    // VisibleOutline) stands less than `pixels` away, point by point: the two pictures differ
+    // only in how pixels sample those quads.
+    bool NearPicture(const FrameList& other, float pixels) const;
     // The part of the window where this frame differs from `before`, in pixels: the boxes of
     // every changed command, old and new place (within their clips). False when the two cannot
     // be compared command by command (another count, another clip), or as soon as the area

@@ -17,6 +17,21 @@ void RenderDevice::FillRect(const Rect& s, Color c) {
     DrawQuad(q);
 }
 
+int VisibleOutline(const QuadDraw& q, Vec2 out[QuadOutline::kMaxPoints]) {
+    const QuadOutline* o = q.outline;
+    if (!o || o->count < 3 || !q.texture || q.source.w <= 0 || q.source.h <= 0) {
+        for (size_t i = 0; i < 4; ++i) out[i] = q.corners[i];
+        return 4;
+    }
+    for (int i = 0; i < o->count; ++i) {
+        const Vec2 f = o->points[static_cast<size_t>(i)];
+        const float px = q.flipX ? 1 - f.x : f.x, py = q.flipY ? 1 - f.y : f.y;
+        const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
+        out[i] = Vec2::Lerp(top, bottom, py);
+    }
+    return o->count;
+}
+
 std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }
 
 void DrawTextImage(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,

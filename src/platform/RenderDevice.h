@@ -53,6 +53,10 @@ struct QuadDraw {
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 
+// Where a quad's visible part lands: its corners, or, for a quad of a source with an outline
+// (QuadDraw::outline), the outline's points (a flip mirrors them). Returns the number of points.
+int VisibleOutline(const QuadDraw& q, Vec2 out[QuadOutline::kMaxPoints]);
+
 enum class TextAlign : uint8_t { Left, Center, Right };
 
 // A request for a text image; the text is drawn white so that one image serves every colour.

@@ -15,6 +15,10 @@ namespace lb {
 
 namespace {
 constexpr double kPartialRedrawShare = 0.5;  // of the window: past it the whole frame is drawn
+// A small change whose quads all stand within this many pixels of the picture on show (a slowly
+// turning ray) waits until it has moved that far: until then the two pictures differ only in
+// how pixels sample the quads.
+constexpr float kSubPixel = 1.0f;
 constexpr size_t kAhead = 8;  // renderers asked for before they are reached
 
 // Asks the memory for what sorting and drawing read of a renderer and its transform: they lie
@@ -174,6 +178,11 @@ void RenderSystem::Render(RenderDevice& dev) {
     PixelRect area;
     if (!lost && drawnDevice_ == dev.serial() &&
         frame.ChangedArea(frames_[1 - current_], area, kPartialRedrawShare * dev.width() * dev.height())) {
+        // Compared with the last frame drawn, not the last one made, so a slow turn adds up.
+        if (captures_.empty() && frame.NearPicture(frames_[1 - current_], kSubPixel)) {
+            frameDrawn_ = false;
+            return;
+        }
         if (dev.keepsPicture())
             dev.LimitNextFrame(area);
         else

@@ -7,7 +7,9 @@
 //
 // The frame is first written into a FrameList. When it draws exactly what the last frame shown
 // drew, the device is left alone (no drawing, nothing to present): a still screen costs only its
-// simulation. An unfocused or minimised window is not drawn at all. A capture request, a new
+// simulation. A small change that only moves quads by less than a pixel from the picture on show
+// (a slowly turning ray) is drawn once it has added up to a pixel. An unfocused or minimised
+// window is not drawn at all. A capture request, a new
 // device or a device that lost its picture always gets a frame drawn.
 #include <cstdint>
 #include <functional>

@@ -300,7 +300,7 @@ TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
     dev->BeginFrame();
     fill({1, 0, 0, 1});
     dev->EndFrame();
-    EXPECT_FALSE(dev->keepsPicture()) << "a frame goes straight to the window unless asked";
+    EXPECT_TRUE(dev->keepsPicture()) << "the software renderer's window keeps its picture";
     dev->KeepNextPicture();
     dev->BeginFrame();
     fill({1, 0, 0, 1});
@@ -323,7 +323,96 @@ TEST_F(SdlRenderTest, AFrameLimitedToAnAreaLeavesTheRestOfThePictureAsItWas) {
     ASSERT_TRUE(dev->ReadPixels(rgba, w, h));
     dev->EndFrame();
     ExpectColour(At(rgba, w, 40, 30), 0, 255, 0, "a whole frame again");
-    EXPECT_FALSE(dev->keepsPicture()) << "and nobody asked to keep it";
+    dev->MarkPictureLost();
+    EXPECT_FALSE(dev->keepsPicture()) << "a lost picture is kept by nobody";
+}
+
+// A ray turning over a patterned backdrop, drawn by two devices of the same kind: one draws every
+// frame whole, the other redraws only where the ray was and is (as the render system asks), at
+// first into its held picture, then, once its window is seen to keep the picture, straight into
+// the window. Both give the same pixels on every frame.
+TEST_F(SdlRenderTest, ALimitedRedrawGivesThePictureOfAWholeOne) {
+    constexpr int W = 64, H = 48;
+    std::vector<uint8_t> pattern(W * H * 4);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            uint8_t* p = &pattern[(static_cast<size_t>(y) * W + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 5), p[2] = static_cast<uint8_t>((x ^ y) * 8), p[3] = 255;
+        }
+    std::vector<uint8_t> ray(16 * 4 * 4, 255);
+    for (size_t i = 3; i < ray.size(); i += 16) ray[i] = 160;  // a translucent edge
+    const auto box = [](const std::array<Vec2, 4>& c) {
+        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+        for (const Vec2& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+        return PixelRect{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0, static_cast<int>(std::ceil(y1)) + 1 - iy0};
+    };
+    const auto unite = [](PixelRect a, PixelRect b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return PixelRect{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+    };
+    for (const Uint32 kind : {SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED}) {
+        SCOPED_TRACE(kind == SDL_RENDERER_SOFTWARE ? "software" : "GPU");
+        SDL_Window* windows[2] = {SDL_CreateWindow("whole", 0, 0, W, H, SDL_WINDOW_HIDDEN),
+                                  SDL_CreateWindow("limited", 0, 0, W, H, SDL_WINDOW_HIDDEN)};
+        SDL_Renderer* renderers[2] = {windows[0] ? SDL_CreateRenderer(windows[0], -1, kind) : nullptr,
+                                      windows[1] ? SDL_CreateRenderer(windows[1], -1, kind) : nullptr};
+        if (renderers[0] && renderers[1]) {
+            SdlRenderDevice whole(renderers[0]), limited(renderers[1]);
+            struct Art {
+                TextureId backdrop, ray;
+            };
+            const Art art[2] = {{whole.CreateTexture(W, H, pattern.data()), whole.CreateTexture(16, 4, ray.data())},
+                                {limited.CreateTexture(W, H, pattern.data()), limited.CreateTexture(16, 4, ray.data())}};
+            std::array<Vec2, 4> last{};
+            bool straight = false;
+            for (int frame = 0; frame < 12; ++frame) {
+                SCOPED_TRACE(frame);
+                const float turn = -0.05f * static_cast<float>(frame);
+                const auto at = [&](float x, float y) {
+                    return Vec2{24 + x * std::cos(turn) - y * std::sin(turn), 20 + x * std::sin(turn) + y * std::cos(turn)};
+                };
+                const std::array<Vec2, 4> corners{at(-2, -2), at(14, -2), at(14, 2), at(-2, 2)};
+                if (frame > 0) {
+                    if (limited.keepsPicture())
+                        limited.LimitNextFrame(unite(box(last), box(corners)));
+                    else
+                        limited.KeepNextPicture();
+                }
+                last = corners;
+                std::vector<uint8_t> pictures[2];
+                int w = 0, h = 0;
+                for (int d = 0; d < 2; ++d) {
+                    SdlRenderDevice& dev = d == 0 ? whole : limited;
+                    dev.BeginFrame();
+                    QuadDraw back;
+                    back.texture = art[d].backdrop;
+                    back.corners = {Vec2{0, 0}, Vec2{W, 0}, Vec2{W, H}, Vec2{0, H}};
+                    back.opaque = true;
+                    dev.DrawQuad(back);
+                    QuadDraw q;
+                    q.texture = art[d].ray;
+                    q.corners = corners;
+                    q.color = {1, 0.9f, 0.4f, 0.8f};
+                    dev.DrawQuad(q);
+                    ASSERT_TRUE(dev.ReadPixels(pictures[d], w, h));
+                    dev.EndFrame();
+                    SDL_RenderPresent(d == 0 ? renderers[0] : renderers[1]);
+                }
+                ASSERT_EQ(pictures[0].size(), pictures[1].size());
+                int differ = 0;
+                for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
+                EXPECT_EQ(differ, 0);
+                straight = straight || limited.windowKeepsPicture();
+            }
+            // Every window here keeps its picture (a software surface, Mesa's off-screen buffers).
+            EXPECT_TRUE(straight) << "the limited frames went straight into the window";
+        }
+        for (int d = 0; d < 2; ++d) {
+            if (renderers[d]) SDL_DestroyRenderer(renderers[d]);
+            if (windows[d]) SDL_DestroyWindow(windows[d]);
+        }
+    }
 }
 
 TEST_F(SdlRenderTest, ARenderScaleDrawsFewerPixelsStretchedOverTheWindow) {

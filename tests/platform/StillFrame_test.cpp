@@ -38,7 +38,7 @@ TEST_F(StillFrameTest, AStillSceneIsDrawnOnceAndAgainOnEveryKindOfChange) {
         std::function<void()> apply;
     };
     const std::vector<Change> changes{
-        {"moved", [&] { r->transform()->localPosition.x += 0.01f; }},
+        {"moved a pixel", [&] { r->transform()->localPosition.x += 0.015f; }},
         {"turned", [&] { r->transform()->localRotation = 5; }},
         {"faded", [&] { r->color.a = 0.5f; }},
         {"flipped", [&] { r->flipX = true; }},
@@ -151,6 +151,36 @@ TEST_F(StillFrameTest, ASmallChangeIsRedrawnAloneOnADeviceThatKeepsItsPicture) {
     Frames(1);
     EXPECT_EQ(keeping.limits.size(), 1u);
     backend.SetRenderDevice(&device);
+}
+
+// A ray that turns a little every frame (0.2 degrees: its far corners move about a quarter of a
+// pixel) is drawn once the turn since the picture on show adds up to a pixel at some corner; any
+// other kind of change is drawn at once, and a large move is never held back.
+TEST_F(StillFrameTest, ASubPixelTurnWaitsUntilItAddsUpToAPixel) {
+    MakeCamera();
+    MakeRenderer("backdrop")->transform()->localScale = {20, 12, 1};
+    SpriteRenderer* ray = MakeRenderer("ray", {0, 0, -1});
+    ray->transform()->localScale = {2, 2, 1};  // its corners some 100 pixels from its centre
+    ASSERT_TRUE(FrameDrawn());
+    std::vector<int> drawn;
+    for (int f = 1; f <= 12; ++f) {
+        ray->transform()->localRotation -= 0.2f;
+        if (FrameDrawn()) drawn.push_back(f);
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{4, 8, 12})) << "every fourth turn reaches a pixel";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"a sub-pixel turn and a fade", [&] { ray->transform()->localRotation -= 0.2f, ray->color.a = 0.9f; }},
+        {"a sub-pixel turn and another sprite", [&] { ray->transform()->localRotation -= 0.2f, ray->sprite = MakeSprite("ray2", 54, 54); }},
+        {"a turn of a few degrees", [&] { ray->transform()->localRotation -= 3; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_TRUE(FrameDrawn()) << c.what;
+    }
 }
 
 // Where two frames differ, for a device that redraws only there.

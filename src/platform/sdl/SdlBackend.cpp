@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlRenderDevice.h"
@@ -114,6 +118,15 @@ bool RoomForWindow(int w, int h) {
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& opt, std::string& error, bool& noDisplay) {
     noDisplay = false;
+#if defined(__GLIBC__)
+    // A software GL driver (Mesa's llvmpipe) takes a block of some 200 KB per rasteriser thread
+    // for every frame it draws and gives it back at the end. glibc handed the top of its heap
+    // to the kernel each time, so every frame faulted those megabytes in again and flushed every
+    // thread's TLB: keep a few megabytes of free top. Blocks of a megabyte and more (decoded
+    // pictures) still get a mapping of their own, returned as soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (requested && !*requested) requested = nullptr;
 #if defined(__linux__) && !defined(__ANDROID__)

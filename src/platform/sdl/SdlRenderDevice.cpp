@@ -155,6 +155,14 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     // other pixels than the same quad among others: it gets its quads one by one.
     SDL_RendererInfo info{};
     oneQuadPerCall_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ResetWindowCheck();
+}
+
+void SdlRenderDevice::ResetWindowCheck() {
+    windowCheck_.Reset();
+    // The software renderer draws into the window's own surface, which SDL keeps from frame to
+    // frame; drawn into a texture instead, its blending lands on other values than in the window.
+    if (oneQuadPerCall_) windowCheck_.Trust();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -196,12 +204,52 @@ void SdlRenderDevice::SetRenderScale(float scale) {
     const float s = std::clamp(scale, 0.25f, 1.0f);
     if (s == scale_) return;
     scale_ = s;
-    pictureLost_ = true;
+    MarkPictureLost();
 }
 
 void SdlRenderDevice::LimitNextFrame(const PixelRect& area) {
     limited_ = true;
     limit_ = area;
+}
+
+void SdlRenderDevice::MarkPictureLost() {
+    pictureLost_ = true;
+    windowHeld_ = false;
+    ResetWindowCheck();
+}
+
+void SdlRenderDevice::DropPicture() {
+    if (!picture_) return;
+    textureBytes_ -= BytesOf(picture_);
+    SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    pictureW_ = pictureH_ = 0;
+    pictureHeld_ = false;
+}
+
+void SdlRenderDevice::ReadArea(SDL_Texture* from, const PixelRect& r, std::vector<uint8_t>& out) {
+    out.resize(static_cast<size_t>(std::max(r.w, 0)) * std::max(r.h, 0) * 4);
+    if (out.empty()) return;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, from);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, out.data(), r.w * 4) != 0) out.clear();
+    SDL_SetRenderTarget(renderer_, before);
+}
+
+void SdlRenderDevice::CheckWindow() {
+    if (!windowCheck_.pending()) return;
+    const PixelRect& r = windowCheck_.area();
+    // The copy holds the last frame only while it was kept; without it nothing can be told.
+    const bool comparable = pictureHeld_ && windowHeld_ && r.x + r.w <= pictureW_ && r.y + r.h <= pictureH_;
+    checkCopy_.clear();
+    checkWindow_.clear();
+    if (comparable) {
+        ReadArea(picture_, r, checkCopy_);
+        ReadArea(nullptr, r, checkWindow_);
+    }
+    windowCheck_.Compare(checkCopy_, checkWindow_);
 }
 
 void SdlRenderDevice::BeginFrame() {
@@ -210,14 +258,16 @@ void SdlRenderDevice::BeginFrame() {
     if (quadLog_) quadLog_->clear();
     PictureSize(frameW_, frameH_);
     OutputSize(outW_, outH_);
+    if (outW_ != heldW_ || outH_ != heldH_) windowHeld_ = false;
+    CheckWindow();
+    // A small change in a window that keeps its picture is redrawn there, in the window itself.
+    const bool straight = limited_ && windowKept();
+    if (straight) DropPicture();
     inFrame_ = true;
-    intoPicture_ = scale_ < 1 || keepNext_ || (limited_ && pictureHeld_);
+    intoPicture_ = !straight && (scale_ < 1 || keepNext_ || (limited_ && pictureHeld_));
     keepNext_ = false;
     if (intoPicture_ && (!picture_ || pictureW_ != frameW_ || pictureH_ != frameH_)) {
-        if (picture_) {
-            textureBytes_ -= BytesOf(picture_);
-            SDL_DestroyTexture(picture_);
-        }
+        DropPicture();
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
         if (picture_) textureBytes_ += BytesOf(picture_);
         if (!picture_) Log::Debug(std::string("cannot make the picture texture, drawing straight: ") + SDL_GetError());
@@ -226,7 +276,13 @@ void SdlRenderDevice::BeginFrame() {
         pictureHeld_ = false;  // a new picture has nothing to keep
     }
     intoPicture_ = intoPicture_ && picture_;
-    if (!intoPicture_ || !pictureHeld_) limited_ = false;
+    if (!straight && (!intoPicture_ || !pictureHeld_)) limited_ = false;
+    // While it is not known whether the window keeps its picture, a limited frame at full scale
+    // notes what the copy shows where it redraws, for the next frame to compare.
+    if (limited_ && intoPicture_ && scale_ == 1 && windowCheck_.wantsArea()) {
+        ReadArea(picture_, limit_, checkCopy_);
+        windowCheck_.NoteBefore(limit_, checkCopy_);
+    }
     if (intoPicture_) {
         SDL_SetTextureScaleMode(picture_, scale_ < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
@@ -254,6 +310,10 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
     }
     pictureHeld_ = intoPicture_;
+    // At full scale the window now shows the whole frame, whichever way it got there.
+    windowHeld_ = scale_ == 1;
+    heldW_ = outW_;
+    heldH_ = outH_;
     inFrame_ = false;
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }

@@ -8,7 +8,10 @@
 // window's times the scale: fewer pixels to fill on a slow GPU), then stretched over the window.
 // The same texture keeps a picture for a frame that changes only in a small area, which is then
 // redrawn only there (KeepNextPicture, LimitNextFrame). A busy frame at full scale goes straight
-// to the window.
+// to the window. Once a few such frames have shown that the window itself still holds the last
+// frame when the next starts (KeptPictureCheck), a small change is redrawn straight into the
+// window and the texture goes: no full-window copy a frame (which a software GL driver pays for
+// in every pixel, on every core).
 //
 // Quads are batched: consecutive quads from the same texture with the same blending go to SDL
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
@@ -21,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/KeptPictureCheck.h"
 #include "platform/NodePool.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
@@ -64,7 +68,7 @@ public:
     TextImage Text(const TextRequest& req) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
     bool TakePictureLost() override;
-    bool keepsPicture() const override { return pictureHeld_; }
+    bool keepsPicture() const override { return pictureHeld_ || windowKept(); }
     void LimitNextFrame(const PixelRect& area) override;
     void KeepNextPicture() override { keepNext_ = true; }
     // The share of the window's pixels (each way) the picture is drawn at, 0.25 to 1.
@@ -73,12 +77,14 @@ public:
     // The window's drawable size in pixels (the picture is stretched over it).
     void OutputSize(int& w, int& h) const;
     // The window was uncovered or its buffers replaced: the next frame is drawn in full.
-    void MarkPictureLost() { pictureLost_ = true; }
+    void MarkPictureLost();
     // True once after a frame was finished since the last call: there is a picture to present.
     bool TakeFrameFinished();
     std::string EncodePng(const uint8_t* rgba, int w, int h) override;  // compressed, by SDL2_image
 
     size_t cachedTexts() const { return texts_.size(); }
+    // The window was seen to keep its picture from frame to frame: small changes go straight in.
+    bool windowKeepsPicture() const { return windowCheck_.verdict() == KeptPictureCheck::Verdict::Kept; }
 
     // ---- measuring (benchmarks) ---------------------------------------------------------------
     // The counts of the last finished frame.
@@ -120,6 +126,15 @@ private:
     void PictureSize(int& w, int& h) const;
     void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
+    // The window shows the last frame and is known to keep it into the next.
+    bool windowKept() const {
+        return windowHeld_ && scale_ == 1 && windowCheck_.verdict() == KeptPictureCheck::Verdict::Kept;
+    }
+    // The pixels of `r` in `from` (nullptr: the window), RGBA rows; empty when they cannot be read.
+    void ReadArea(SDL_Texture* from, const PixelRect& r, std::vector<uint8_t>& out);
+    void CheckWindow();                  // a pending check, before the frame draws anything
+    void ResetWindowCheck();             // not known again (the software renderer's always is)
+    void DropPicture();
     SDL_Color VertexColor(Color c);      // `c` in bytes, converted once for a run of one colour
 
     SDL_Renderer* renderer_;
@@ -160,6 +175,11 @@ private:
     bool inFrame_ = false;  // between BeginFrame and EndFrame: the picture is SDL's target
     int outW_ = 0, outH_ = 0;  // the window's size, taken at BeginFrame
     PixelRect limit_{};
+    // whether the window keeps its picture between frames
+    KeptPictureCheck windowCheck_;
+    bool windowHeld_ = false;  // the window shows the last frame, at full scale
+    int heldW_ = 0, heldH_ = 0;  // the window's size then
+    std::vector<uint8_t> checkCopy_, checkWindow_;
 
     RenderStats stats_, lastStats_;
     int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
