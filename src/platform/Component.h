@@ -74,7 +74,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float dt);  // the default does nothing, and is not called again
+    // The default does nothing and marks the component as one the frame need not call again,
+    // so an override must not call it.
+    virtual void Update(float dt);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // A trigger collider of this object began to overlap `other` (physics step, after invocations).

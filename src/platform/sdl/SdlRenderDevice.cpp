@@ -502,15 +502,13 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
         fill = ClippedQuadArea(q.corners, area);
     } else {
-        // The polygon as a fan: each point (a fraction of the source) put where the quad puts
-        // that point of the source (a flip mirrors it), its texture coordinate mapped alike.
+        // The polygon: each point (a fraction of the source) where the quad puts that point of the
+        // source (a flip mirrors it), its texture coordinate mapped alike.
         const float su0 = q.flipX ? u1 : u0, su1 = q.flipX ? u0 : u1, sv0 = q.flipY ? v1 : v0, sv1 = q.flipY ? v0 : v1;
         Vec2 onScreen[QuadOutline::kMaxPoints];
+        VisibleOutline(q, onScreen);
         for (int i = 0; i < outline->count; ++i) {
             const float fs = outline->points[static_cast<size_t>(i)].x, ft = outline->points[static_cast<size_t>(i)].y;
-            const float px = q.flipX ? 1 - fs : fs, py = q.flipY ? 1 - ft : ft;
-            const Vec2 top = Vec2::Lerp(q.corners[0], q.corners[1], px), bottom = Vec2::Lerp(q.corners[3], q.corners[2], px);
-            onScreen[i] = Vec2::Lerp(top, bottom, py);
             SDL_Vertex v;
             v.position = {onScreen[i].x, onScreen[i].y};
             v.color = col;
