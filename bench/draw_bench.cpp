@@ -117,11 +117,11 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
     double quads = 0, drawCalls = 0, filled = 0;  // summed over the timed frames
     std::vector<SdlRenderDevice::CopyQuad> peerQuads;
     peerQuads.reserve(8192);
-    // The peer draws the quads of one of the game's frames; the two take turns frame by frame, so
-    // that both meet the same load on a shared machine.
+    // After each game frame the peer draws that frame's quads: the crowd changes from frame to
+    // frame (zombies freeze and thaw, supports land), and one frame drawn over and over would be
+    // lighter or heavier than the game's. The two take turns, so both meet the same load on a
+    // shared machine.
     backend.device().LogQuads(&peerQuads);
-    battle.Step();
-    backend.device().LogQuads(nullptr);
     for (auto _ : state) {
         const auto t0 = Clock::now();
         lb::test::StartCountingAllocations();
@@ -141,6 +141,7 @@ void BM_DrawCrowdedBattle(benchmark::State& state) {
         SDL_RenderPresent(backend.renderer());
         peerMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - p0).count());
     }
+    backend.device().LogQuads(nullptr);
     std::map<std::string, double> byAtlas;
     for (const auto& q : peerQuads) {
         const std::string_view n = q.name;
