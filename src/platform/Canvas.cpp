@@ -130,13 +130,13 @@ void Canvas::DrawCanvas(RenderDevice& dev, const Camera* cam) {
     Refresh();
     const CanvasMapping m = MappingFor(cam, dev.width(), dev.height());
     if (m.scale <= 0) return;
-    DrawNode(dev, *transform(), m.toScreen, localRect(), m.clipped ? &m.clip : nullptr);
+    DrawNode(dev, *transform(), m.toScreen, localRect(), m.clipped ? &m.clip : nullptr, m.scale);
 }
 
 void Canvas::DrawNode(RenderDevice& dev, const Transform& t, const UiAffine& m, const Rect& rect,
-                      const PixelRect* clip) {
+                      const PixelRect* clip, float scale) {
     for (const auto& c : t.gameObject->components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->enabled()) g->DrawUi(dev, m, rect);
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->enabled()) g->DrawUi(dev, m, rect, scale);
     if (t.children().empty()) return;
     PixelRect masked;
     const PixelRect* inner = clip;
@@ -151,7 +151,7 @@ void Canvas::DrawNode(RenderDevice& dev, const Transform& t, const UiAffine& m, 
         const GameObject& o = *ch->gameObject;
         if (!o.activeSelf() || o.destroyed() || o.GetComponent<Canvas>()) continue;  // a nested canvas draws itself
         const auto* r = o.GetComponent<UiRect>();
-        DrawNode(dev, *ch, m * UiAffine::Local(*ch), r ? r->RectIn(rect) : Rect{}, inner);
+        DrawNode(dev, *ch, m * UiAffine::Local(*ch), r ? r->RectIn(rect) : Rect{}, inner, scale);
     }
     if (inner != clip) dev.SetClip(clip);
 }

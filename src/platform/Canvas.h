@@ -81,7 +81,8 @@ protected:
 private:
     void SyncSize(const CanvasMapping& m) const;
     void PlaceTransform(const CanvasMapping& m);
-    void DrawNode(RenderDevice& dev, const Transform& t, const UiAffine& m, const Rect& rect, const PixelRect* clip);
+    void DrawNode(RenderDevice& dev, const Transform& t, const UiAffine& m, const Rect& rect, const PixelRect* clip,
+                  float scale);
     UiGraphic* RaycastNode(const Transform& t, const UiAffine& m, const Rect& rect, Vec2 p) const;
 
     mutable Vec2 size_{};

@@ -33,7 +33,8 @@ bool FrameList::Same(const Command& a, const Command& b) {
     const QuadDraw &p = a.quad, &q = b.quad;
     // The name counts by identity: a different sprite or text at the same place is a change.
     return p.texture == q.texture && p.corners == q.corners && p.source == q.source && p.color == q.color &&
-           p.flipX == q.flipX && p.flipY == q.flipY && p.opaque == q.opaque && p.outline == q.outline && p.name.data() == q.name.data() &&
+           p.flipX == q.flipX && p.flipY == q.flipY && p.opaque == q.opaque && p.outline == q.outline &&
+           p.interim == q.interim && p.name.data() == q.name.data() &&
            p.name.size() == q.name.size();
 }
 

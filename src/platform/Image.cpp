@@ -12,7 +12,7 @@ void Image::SetNativeSize() {
     if (UiRect* r = rectTransform()) r->SetSize({sprite->rect.w, sprite->rect.h});
 }
 
-void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
+void Image::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect, float) {
     const Color c = drawColor();
     if (c.a <= 0 || rect.w == 0 || rect.h == 0) return;
     Rect r = rect;

@@ -29,7 +29,7 @@ public:
     // Gives the rect the sprite's size in reference pixels.
     void SetNativeSize();
 
-    void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect) override;
+    void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect, float canvasScale) override;
 };
 
 }  // namespace lb

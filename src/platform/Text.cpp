@@ -9,27 +9,30 @@
 
 namespace lb {
 
-namespace {
-constexpr int kMaxPixelSize = 512;  // a text zoomed past this is drawn stretched
-}
-
-void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
-    const Color c = drawColor();
-    if (text.empty() || c.a <= 0 || fontSize <= 0) return;
-    const float k = m.ApplyVector({0, 1}).Length();  // window pixels per local unit
-    const long px = std::lround(fontSize * k);
-    if (px <= 0) return;
+TextRequest Text::RequestAt(int pixelSize, const Rect& rect) const {
     TextRequest req;
     req.font = font ? font : Font::Body();
-    req.pixelSize = std::min(sizing_.Choose(static_cast<int>(std::min<long>(px, kMaxPixelSize))), kMaxPixelSize);
+    req.pixelSize = pixelSize;
     req.text = text;
     req.align = alignment;
-    const float unit = fontSize / static_cast<float>(req.pixelSize);  // local units per image pixel
+    const float unit = fontSize / static_cast<float>(pixelSize);  // local units per image pixel
     if (wrap) req.wrapWidth = static_cast<int>(std::max(1L, std::lround(rect.w / unit)));
     if (outlineWidth > 0 && outlineColor.a > 0) {
         req.outlineWidth = outlineWidth / unit;
         req.outlineAlpha = outlineColor.a;
     }
+    return req;
+}
+
+void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect, float canvasScale) {
+    const Color c = drawColor();
+    if (text.empty() || c.a <= 0 || fontSize <= 0) return;
+    const float k = m.ApplyVector({0, 1}).Length();  // window pixels per local unit
+    const TextSizing::Choice size = sizing_.Choose(fontSize * k, fontSize * canvasScale);
+    if (size.prepare > 0) dev.Text(RequestAt(size.prepare, rect));
+    if (size.draw <= 0) return;
+    const TextRequest req = RequestAt(size.draw, rect);
+    const float unit = fontSize / static_cast<float>(req.pixelSize);
     const TextImage img = dev.Text(req);
     if (!img.texture) return;
     const float w = static_cast<float>(img.w) * unit, h = static_cast<float>(img.h) * unit;
@@ -52,9 +55,9 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect) {
     if (shadowOffset.x != 0 || shadowOffset.y != 0) {
         const Vec2 d = m.ApplyVector(shadowOffset);
         DrawTextImage(dev, img, {corners[0] + d, corners[1] + d, corners[2] + d, corners[3] + d},
-                      {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a}, text);
+                      {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a}, text, 0, !size.settled);
     }
-    DrawOutlinedText(dev, img, corners, c, req.outlineWidth, outlineColor, text);
+    DrawOutlinedText(dev, img, corners, c, req.outlineWidth, outlineColor, text, !size.settled);
 }
 
 }  // namespace lb

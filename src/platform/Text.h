@@ -3,9 +3,10 @@
 // horizontal and vertical alignment, optional word wrap at the rect's width, and an optional
 // outline or drop shadow to stay readable over busy art. Text overflows a rect that is too small.
 //
-// The text is rasterised at the size it has on screen (while that size moves, at a few steps, see
-// TextSizing). The device keeps the image of each distinct text and size, so a steady text costs a
-// cache look-up a frame and no new image; write `text` only when the string changes.
+// The text is rasterised at the size it has on screen; while that size moves (a popup zooming), it
+// is drawn scaled from the image of its size at rest (see TextSizing). The device keeps the image
+// of each distinct text and size, so a steady text costs a cache look-up a frame and no new image;
+// write `text` only when the string changes.
 #include <cstdint>
 #include <string>
 
@@ -39,9 +40,12 @@ public:
     // Size of the text in reference pixels as last drawn (zero before the first draw).
     Vec2 renderedSize() const { return renderedSize_; }
 
-    void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect) override;
+    void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect, float canvasScale) override;
 
 private:
+    // What to ask the device for to draw the text `pixelSize` pixels tall in `rect`.
+    TextRequest RequestAt(int pixelSize, const Rect& rect) const;
+
     Vec2 renderedSize_{};
     TextSizing sizing_;
 };

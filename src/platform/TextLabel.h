@@ -2,8 +2,8 @@
 // World-space text: one or more lines drawn at the object's position, turned and scaled with it.
 // The text is centred vertically on the position; `alignment` puts the position at the left
 // edge, the centre or the right edge. Change `text` only when its value changes: the image of
-// each distinct text is made once and cached by the device (while its size on screen moves, at a
-// few steps only, see TextSizing).
+// each distinct text is made once and cached by the device (while its size on screen moves, it is
+// drawn scaled from the image of its size at rest, see TextSizing).
 #include <string>
 
 #include "platform/Math.h"
@@ -28,6 +28,9 @@ public:
     void Draw(RenderDevice& dev, const CameraView& view) override;
 
 private:
+    // What to ask the device for to draw the text `pixelSize` pixels tall.
+    TextRequest RequestAt(int pixelSize) const;
+
     const Font* fallback_ = nullptr;  // Font::Body(), looked up once
     TextSizing sizing_;
     bool fallbackLooked_ = false;

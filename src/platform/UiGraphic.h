@@ -25,8 +25,9 @@ public:
     UiRect* rectTransform() const;
 
     // Called by the canvas while it draws: `toScreen` maps this object's local space to window
-    // pixels and `rect` is its rectangle in that space.
-    virtual void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect) = 0;
+    // pixels and `rect` is its rectangle in that space; `canvasScale` is the canvas's own window
+    // pixels per reference pixel, without the scales of the element and its parents.
+    virtual void DrawUi(RenderDevice& dev, const UiAffine& toScreen, const Rect& rect, float canvasScale) = 0;
 };
 
 }  // namespace lb

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "UiFixture.h"
 #include "platform/Font.h"
 #include "platform/Text.h"
@@ -85,6 +88,59 @@ TEST_F(UiTextTest, AZoomMakesAFewImagesAndEndsAtTheExactSize) {
     EXPECT_FLOAT_EQ(q->corners[3].y - q->corners[0].y, 40);
 }
 
+// A popup's zoom, played on the label's parent from the frame the label first shows: the image
+// is made in that first frame (one for each text it shows), at its size at rest, and nothing is
+// made while the zoom runs; once still, the text is drawn at its exact size (a zoom that stops
+// away from the size at rest makes that image then).
+TEST_F(UiTextTest, AZoomMakesItsImagesInTheFirstFrameOnly) {
+    struct Case {
+        const char* what;
+        std::vector<float> scale;  // of the parent, a frame each
+        int changeTextAt;          // frame at which the text changes; -1: never
+        int madeAtRest;            // images made once still
+    };
+    std::vector<float> easeOut;  // 0.9 to 1 in 15 frames, as the level board pops in
+    for (int i = 0; i <= 15; ++i) easeOut.push_back(0.9f + 0.1f * (1 - (1 - i / 15.f) * (1 - i / 15.f)));
+    const Case cases[] = {
+        {"a pop in from 0.9", easeOut, -1, 0},
+        {"an overshoot past rest", {0.8f, 0.9f, 1.0f, 1.08f, 1.1f, 1.05f, 1.0f}, -1, 0},
+        {"the text changes mid-zoom", easeOut, 6, 0},
+        {"a zoom out that stops at 0.6", {1.0f, 0.9f, 0.8f, 0.7f, 0.6f}, -1, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        // Texts of four characters, new to the device in every case.
+        const std::string first = "AB" + std::to_string(10 + n), second = "WX" + std::to_string(10 + n);
+        ++n;
+        Engine::Get().Reset();
+        counting.made = 0;
+        canvas = MakeCanvas();
+        UiRect* popup = UiRect::Create("Popup", canvas->transform());
+        popup->Stretch();
+        UiRect* r = UiRect::Create("Label", popup->transform());
+        r->Center({0, 0}, {400, 100});
+        label = r->gameObject->AddComponent<Text>();
+        label->font = &font;
+        label->fontSize = 40;
+        label->text = first;
+        int made = 0;
+        for (size_t i = 0; i < c.scale.size(); ++i) {
+            if (static_cast<int>(i) == c.changeTextAt) label->text = second;
+            popup->transform()->localScale = {c.scale[i], c.scale[i], 1};
+            Frames(1);
+            made = 1 + (c.changeTextAt >= 0 && static_cast<int>(i) >= c.changeTextAt);
+            EXPECT_EQ(counting.made, made) << c.what << ", frame " << i;
+        }
+        Frames(4);
+        EXPECT_EQ(counting.made, made + c.madeAtRest) << c.what;
+        const auto* q = Drawn();
+        ASSERT_NE(q, nullptr) << c.what;
+        const float s = c.scale.back();
+        EXPECT_NEAR(q->corners[1].x - q->corners[0].x, std::round(40 * s) * 2, 1e-3) << c.what << ": exact size at rest";
+        EXPECT_EQ(counting.textureSize(q->texture).h, std::lround(40 * s)) << c.what;
+    }
+}
+
 TEST(TextSizing, StepsAreFewAndNeverSmallerThanTheExactSize) {
     int steps = 0, last = 0;
     for (int px = 1; px <= 512; ++px) {
@@ -95,13 +151,51 @@ TEST(TextSizing, StepsAreFewAndNeverSmallerThanTheExactSize) {
         last = step;
     }
     EXPECT_LE(steps, 12);  // from 9 to 512 pixels
-    TextSizing sizing;
-    for (int px : {40, 60, 60, 60, 60}) EXPECT_EQ(sizing.Choose(px), px);  // a first draw, a one-off change
-    const int step = TextSizing::StepAtOrAbove(62);
-    EXPECT_EQ(sizing.Choose(61), 61);
-    // Changes close together, even with a still frame between: one step for the whole run.
-    for (int px : {62, 62, 63, 55, 55, 55}) EXPECT_EQ(sizing.Choose(px), step) << px;
-    EXPECT_EQ(sizing.Choose(55), 55);  // three still frames: at rest
+}
+
+// The size drawn from each frame, and every size asked for over the run (each an image made).
+TEST(TextSizing, AMovingSizeDrawsFromTheImageOfItsSizeAtRest) {
+    struct Case {
+        const char* what;
+        std::vector<float> exact;    // a frame each
+        std::vector<float> nominal;  // a frame each; one value: every frame
+        std::vector<int> draw;
+        std::set<int> asked;
+    };
+    const Case cases[] = {
+        {"still at its own size", {40, 40, 40, 40}, {40}, {40, 40, 40, 40}, {40}},
+        {"a zoom in from 0.9, as it first shows", {36, 37, 38, 39, 40, 40, 40, 40}, {40},
+         {40, 40, 40, 40, 40, 40, 40, 40}, {40}},
+        {"an overshoot past rest and back", {32, 38, 44, 45, 42, 40, 40, 40, 40}, {40},
+         {40, 40, 40, 40, 40, 40, 40, 40, 40}, {40}},
+        {"a zoom out that stops at 0.6: exact once still", {40, 40, 40, 36, 30, 24, 24, 24, 24}, {40},
+         {40, 40, 40, 40, 40, 40, 40, 40, 24}, {24, 40}},
+        {"a zoom from far below: small steps, the image at rest made at once", {0, 8, 16, 24, 32, 40, 40, 40}, {40},
+         {0, 8, 16, 40, 40, 40, 40, 40}, {8, 16, 40}},
+        {"past an eighth above rest: one step image, kept while it serves", {40, 40, 40, 44, 48, 56, 60, 50, 40}, {40},
+         {40, 40, 40, 40, 64, 64, 64, 64, 40}, {40, 64}},
+        {"a new font size at rest: exact at once", {40, 40, 40, 40, 60, 60, 60}, {40, 40, 40, 40, 60, 60, 60},
+         {40, 40, 40, 40, 60, 60, 60}, {40, 60}},
+        {"its parent grows once for good: exact at once, then the size at rest",
+         {40, 40, 40, 40, 60, 60, 60, 60, 54, 58, 60}, {40}, {40, 40, 40, 40, 60, 60, 60, 60, 60, 60, 60}, {40, 60}},
+        {"a parent's lasting scale is learnt: a second zoom draws from it", {34, 34, 34, 34, 31, 32, 33, 34, 34},
+         {40}, {40, 40, 40, 34, 34, 34, 34, 34, 34}, {34, 40}},
+        {"past the largest size: stretched", {600, 700, 800, 800, 800, 800}, {800},
+         {512, 512, 512, 512, 512, 512}, {512}},
+    };
+    for (const Case& c : cases) {
+        TextSizing sizing;
+        std::vector<int> drawn;
+        std::set<int> asked;
+        for (size_t i = 0; i < c.exact.size(); ++i) {
+            const auto choice = sizing.Choose(c.exact[i], c.nominal.size() == 1 ? c.nominal[0] : c.nominal[i]);
+            drawn.push_back(choice.draw);
+            for (int px : {choice.draw, choice.prepare})
+                if (px > 0) asked.insert(px);
+        }
+        EXPECT_EQ(drawn, c.draw) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+    }
 }
 
 TEST_F(UiTextTest, AlignsInsideItsRect) {
