@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -83,6 +84,28 @@ TEST_F(RenderersTest, TextLabelsScaleWithTheirObject) {
     ExpectCorners(q->corners, {Vec2{622, 342}, Vec2{658, 342}, Vec2{658, 378}, Vec2{622, 378}});  // 2 × 18 px
     EXPECT_EQ(q->color, Color::Hex(0xff0000));
     EXPECT_EQ(device.textureSize(q->texture).h, 36);  // drawn at the size it shows
+}
+
+// A label whose object pops from 0.9 to its own scale is drawn from one image all along: the one
+// of its size at rest (36 px), which is its exact size once still.
+TEST_F(RenderersTest, APoppingLabelDrawsFromTheImageOfItsSizeAtRest) {
+    GameObject* o = GameObject::Create("label");
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = "x2";
+    t->font = &font;
+    t->fontSize = 0.5f;
+    std::set<TextureId> used;
+    for (int i = 0; i <= 14; ++i) {  // still from frame 10 on
+        const float s = i < 10 ? 0.9f + 0.01f * static_cast<float>(i) : 1.0f;
+        o->transform.localScale = {s, s, 1};
+        Frames(1);
+        if (const auto* q = device.FindQuad("x2")) used.insert(q->texture);
+    }
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(device.textureSize(*used.begin()).h, 36);
+    const auto* q = device.FindQuad("x2");
+    ASSERT_NE(q, nullptr);
+    EXPECT_NEAR(q->corners[3].y - q->corners[0].y, 36, 1e-3);
 }
 
 // An outlined label (the damage numbers): eight copies in the outline colour around it, drawn
