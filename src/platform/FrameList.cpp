@@ -33,8 +33,7 @@ bool FrameList::Same(const Command& a, const Command& b) {
     const QuadDraw &p = a.quad, &q = b.quad;
     // The name counts by identity: a different sprite or text at the same place is a change.
     return p.texture == q.texture && p.corners == q.corners && p.source == q.source && p.color == q.color &&
-           p.flipX == q.flipX && p.flipY == q.flipY && p.opaque == q.opaque && p.outline == q.outline &&
-           p.interim == q.interim && p.name.data() == q.name.data() &&
+           p.flipX == q.flipX && p.flipY == q.flipY && p.opaque == q.opaque && p.outline == q.outline && p.name.data() == q.name.data() &&
            p.name.size() == q.name.size();
 }
 
@@ -43,6 +42,32 @@ bool FrameList::SamePicture(const FrameList& o) const {
     for (size_t i = 0; i < commands_.size(); ++i)
         if (!Same(commands_[i], o.commands_[i])) return false;
     return true;
+}
+
+uint64_t FrameList::Fingerprint() const {
+    uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&h](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+    };
+    mix(width_);
+    mix(height_);
+    // Field by field: the padding between them holds anything.
+    for (const Command& c : commands_) {
+        const QuadDraw& q = c.quad;
+        mix(c.kind);
+        mix(c.rect.x), mix(c.rect.y), mix(c.rect.w), mix(c.rect.h);
+        mix(q.texture);
+        for (const Vec2& p : q.corners) mix(p.x), mix(p.y);
+        mix(q.source.x), mix(q.source.y), mix(q.source.w), mix(q.source.h);
+        mix(q.color.r), mix(q.color.g), mix(q.color.b), mix(q.color.a);
+        mix(q.flipX), mix(q.flipY), mix(q.opaque);
+        mix(q.outline);
+        const char* name = q.name.data();
+        mix(name);
+        mix(q.name.size());
+    }
+    return h;
 }
 
 bool FrameList::NearPicture(const FrameList& o, float pixels) const {

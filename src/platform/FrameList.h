@@ -3,6 +3,7 @@
 // as into any device (textures and text images come from the real device it stands in for),
 // and the render system then compares it with the frame before and, when the picture changed,
 // plays it into the real device. A steady frame reuses the list's room and allocates nothing.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // covers `wholeFrom` pixels or more: then all of it is taken as changed.
     bool ChangedArea(const FrameList& before, PixelRect& area,
                      double wholeFrom = std::numeric_limits<double>::infinity()) const;
+    // A hash of everything SamePicture compares: equal for the same picture, and almost surely
+    // different otherwise.
+    uint64_t Fingerprint() const;
     // Draws the written commands into `dev`, between its own BeginFrame and EndFrame.
     void Replay(RenderDevice& dev) const;
     size_t size() const { return commands_.size(); }

@@ -35,13 +35,12 @@ int VisibleOutline(const QuadDraw& q, Vec2 out[QuadOutline::kMaxPoints]) {
 std::string RenderDevice::EncodePng(const uint8_t* rgba, int w, int h) { return Png::Encode(rgba, w, h); }
 
 void DrawTextImage(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                   std::string_view name, int top, bool interim) {
+                   std::string_view name, int top) {
     if (!img.texture) return;
     QuadDraw q;
     q.texture = img.texture;
     q.corners = corners;
     q.color = c;
-    q.interim = interim;
     q.name = name;
     const float t = static_cast<float>(top);
     if (img.ink.w > 0 && img.ink.h > 0 && img.w > 0 && img.h > 0 && (img.ink.w < img.w || img.ink.h < img.h)) {

@@ -50,10 +50,6 @@ struct QuadDraw {
     // Nothing visible lies outside this polygon of the source (owned by the sprite): a device
     // may draw it instead of the whole quad. nullptr: the whole quad.
     const QuadOutline* outline = nullptr;
-    // Drawn from an image made for another size while its size moves (a zooming text): the frame
-    // that draws it settled again is a change, however little the quad moved since the last one
-    // drawn, so the picture at rest is never left scaled.
-    bool interim = false;
     std::string_view name;       // what is drawn (sprite name, text), kept by recording devices only
 };
 
@@ -103,9 +99,9 @@ inline std::array<Vec2, 4> SubQuad(const std::array<Vec2, 4>& c, float u0, float
 }
 
 // A text image mapped onto four screen corners: only its ink is drawn, where it lands. `top`: the
-// texture row the image starts at; `interim`: as QuadDraw::interim.
+// texture row the image starts at.
 void DrawTextImage(class RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                   std::string_view name, int top = 0, bool interim = false);
+                   std::string_view name, int top = 0);
 
 class RenderDevice {
 public:

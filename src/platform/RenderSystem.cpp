@@ -17,7 +17,8 @@ namespace {
 constexpr double kPartialRedrawShare = 0.5;  // of the window: past it the whole frame is drawn
 // A small change whose quads all stand within this many pixels of the picture on show (a slowly
 // turning ray) waits until it has moved that far: until then the two pictures differ only in
-// how pixels sample the quads.
+// how pixels sample the quads. One that stops short of it (the slow end of an ease) is drawn
+// once it has stopped, so that the picture at rest is the exact one.
 constexpr float kSubPixel = 1.0f;
 constexpr size_t kAhead = 8;  // renderers asked for before they are reached
 
@@ -180,8 +181,12 @@ void RenderSystem::Render(RenderDevice& dev) {
         frame.ChangedArea(frames_[1 - current_], area, kPartialRedrawShare * dev.width() * dev.height())) {
         // Compared with the last frame drawn, not the last one made, so a slow turn adds up.
         if (captures_.empty() && frame.NearPicture(frames_[1 - current_], kSubPixel)) {
-            frameDrawn_ = false;
-            return;
+            const uint64_t print = frame.Fingerprint();
+            if (print != waiting_) {
+                waiting_ = print;
+                frameDrawn_ = false;
+                return;
+            }
         }
         if (dev.keepsPicture())
             dev.LimitNextFrame(area);
@@ -193,6 +198,7 @@ void RenderSystem::Render(RenderDevice& dev) {
     AnswerCaptures(&dev);
     dev.EndFrame();
     drawnDevice_ = dev.serial();
+    waiting_ = 0;
     current_ = 1 - current_;
     frameDrawn_ = true;
 }

@@ -8,9 +8,9 @@
 // The frame is first written into a FrameList. When it draws exactly what the last frame shown
 // drew, the device is left alone (no drawing, nothing to present): a still screen costs only its
 // simulation. A small change that only moves quads by less than a pixel from the picture on show
-// (a slowly turning ray) is drawn once it has added up to a pixel. An unfocused or minimised
-// window is not drawn at all. A capture request, a new
-// device or a device that lost its picture always gets a frame drawn.
+// (a slowly turning ray) is drawn once it has added up to a pixel, or once it stops moving. An
+// unfocused or minimised window is not drawn at all. A capture request, a new device or a device
+// that lost its picture always gets a frame drawn.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -96,6 +96,7 @@ private:
     FrameList frames_[2];   // the frame being made and the last one drawn
     int current_ = 0;
     uint64_t drawnDevice_ = 0;  // serial of the device the last drawn frame went to
+    uint64_t waiting_ = 0;      // fingerprint of the last frame held back as a sub-pixel change
     bool frameDrawn_ = false;
 };
 

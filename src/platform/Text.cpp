@@ -55,9 +55,9 @@ void Text::DrawUi(RenderDevice& dev, const UiAffine& m, const Rect& rect, float 
     if (shadowOffset.x != 0 || shadowOffset.y != 0) {
         const Vec2 d = m.ApplyVector(shadowOffset);
         DrawTextImage(dev, img, {corners[0] + d, corners[1] + d, corners[2] + d, corners[3] + d},
-                      {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a}, text, 0, !size.settled);
+                      {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a}, text);
     }
-    DrawOutlinedText(dev, img, corners, c, req.outlineWidth, outlineColor, text, !size.settled);
+    DrawOutlinedText(dev, img, corners, c, req.outlineWidth, outlineColor, text);
 }
 
 }  // namespace lb

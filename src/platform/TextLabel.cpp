@@ -49,7 +49,7 @@ void TextLabel::Draw(RenderDevice& dev, const CameraView& view) {
     DrawOutlinedText(dev, img,
                      {view.WorldToScreen(m.Apply({left, top})), view.WorldToScreen(m.Apply({left + w, top})),
                       view.WorldToScreen(m.Apply({left + w, bottom})), view.WorldToScreen(m.Apply({left, bottom}))},
-                     color, req.outlineWidth, outlineColor, text, !size.settled);
+                     color, req.outlineWidth, outlineColor, text);
 }
 
 }  // namespace lb

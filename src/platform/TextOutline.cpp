@@ -53,7 +53,7 @@ void BakeOutline(const AlphaView& mask, float width, float alpha, uint8_t* out, 
 }
 
 void DrawOutlinedText(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                      float width, Color outline, std::string_view name, bool interim) {
+                      float width, Color outline, std::string_view name) {
     if (!img.texture || img.w <= 0 || img.h <= 0) return;
     if (width > 0 && outline.a > 0) {
         // One pixel of the image across and down, on the screen.
@@ -72,17 +72,17 @@ void DrawOutlinedText(RenderDevice& dev, const TextImage& img, const std::array<
             }
             const TextImage o{img.outline, img.w + 2 * img.outlinePad, img.h + 2 * img.outlinePad, img.outlineInk};
             DrawTextImage(dev, o, {corners[0] - a - d, corners[1] + a - d, corners[2] + a + d, corners[3] - a + d},
-                          {outline.r, outline.g, outline.b, c.a}, name, img.outlineTop, interim);
+                          {outline.r, outline.g, outline.b, c.a}, name, img.outlineTop);
         } else {
             const Color oc{outline.r, outline.g, outline.b, outline.a * c.a};
             for (const Vec2 off : OutlineOffsets(width)) {
                 const Vec2 shift = across * off.x + down * off.y;
                 DrawTextImage(dev, img, {corners[0] + shift, corners[1] + shift, corners[2] + shift, corners[3] + shift},
-                              oc, name, 0, interim);
+                              oc, name);
             }
         }
     }
-    DrawTextImage(dev, img, corners, c, name, 0, interim);
+    DrawTextImage(dev, img, corners, c, name);
 }
 
 }  // namespace lb

@@ -45,9 +45,8 @@ void BakeOutline(const AlphaView& mask, float width, float alpha, uint8_t* out, 
 
 // A text image on its four screen corners (as DrawTextImage) in colour `c`, outlined `width` image
 // pixels wide in `outline` (0: no outline): from the image's baked outline when it has one, drawn
-// with the text's alpha, or else as the eight copies. The outline goes under the text. `interim`:
-// as QuadDraw::interim.
+// with the text's alpha, or else as the eight copies. The outline goes under the text.
 void DrawOutlinedText(RenderDevice& dev, const TextImage& img, const std::array<Vec2, 4>& corners, Color c,
-                      float width, Color outline, std::string_view name, bool interim = false);
+                      float width, Color outline, std::string_view name);
 
 }  // namespace lb

@@ -41,7 +41,7 @@ TextSizing::Choice TextSizing::Choose(float exactSize, float nominal) {
         moving_ = false;
         held_ = 0;
         if (exact > 0 && nominal > 0) restScale_ = exactSize / nominal;
-        return {exact, 0, true};
+        return {exact, 0};
     }
     const int rest = PixelSize(nominal * restScale_);
     if (exact <= 0) return {0, rest};  // too small to draw yet: have the image ready for when it shows

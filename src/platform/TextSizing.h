@@ -21,7 +21,6 @@ public:
     struct Choice {
         int draw = 0;     // the image size to draw from this frame; 0: too small to draw
         int prepare = 0;  // another size to have made now for the frames to come; 0: none
-        bool settled = false;  // at rest: drawn at its exact size
     };
 
     // Call once a frame with this frame's exact size on screen and the nominal size, in pixels,

@@ -154,8 +154,8 @@ TEST_F(StillFrameTest, ASmallChangeIsRedrawnAloneOnADeviceThatKeepsItsPicture) {
 }
 
 // A ray that turns a little every frame (0.2 degrees: its far corners move about a quarter of a
-// pixel) is drawn once the turn since the picture on show adds up to a pixel at some corner; any
-// other kind of change is drawn at once, and a large move is never held back.
+// pixel) is drawn once the turn since the picture on show adds up to a pixel at some corner, or
+// once it stops; any other kind of change is drawn at once, and a large move is never held back.
 TEST_F(StillFrameTest, ASubPixelTurnWaitsUntilItAddsUpToAPixel) {
     MakeCamera();
     MakeRenderer("backdrop")->transform()->localScale = {20, 12, 1};
@@ -181,6 +181,13 @@ TEST_F(StillFrameTest, ASubPixelTurnWaitsUntilItAddsUpToAPixel) {
         c.apply();
         EXPECT_TRUE(FrameDrawn()) << c.what;
     }
+    // A turn that stops short of a pixel is drawn once it has stopped, and then no more.
+    for (int f = 0; f < 2; ++f) {
+        ray->transform()->localRotation -= 0.2f;
+        EXPECT_FALSE(FrameDrawn()) << "turning, frame " << f;
+    }
+    EXPECT_TRUE(FrameDrawn()) << "stopped";
+    EXPECT_FALSE(FrameDrawn()) << "still";
 }
 
 // Where two frames differ, for a device that redraws only there.
