@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Fnv.h"
+
 namespace lb {
 
 void FrameList::Begin(RenderDevice& target) {
@@ -45,11 +47,8 @@ bool FrameList::SamePicture(const FrameList& o) const {
 }
 
 uint64_t FrameList::Fingerprint() const {
-    uint64_t h = 1469598103934665603ULL;
-    const auto mix = [&h](const auto& v) {
-        const auto* p = reinterpret_cast<const unsigned char*>(&v);
-        for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-    };
+    uint64_t h = kFnvBasis;
+    const auto mix = [&h](const auto& v) { h = Fnv(h, &v, sizeof v); };
     mix(width_);
     mix(height_);
     // Field by field: the padding between them holds anything.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fnv.h"
 #include "platform/Font.h"
 #include "platform/Log.h"
 #include "platform/TextOutline.h"
@@ -31,15 +32,6 @@ constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one s
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
 
-uint64_t Fnv(uint64_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 // The outline a request asks for, as the cache tells outlines apart: the width in 64ths of a
 // pixel (finer makes no visible difference) and the alpha in the 256 steps a colour has.
 // {0, 0}: none.
@@ -55,7 +47,7 @@ struct OutlineKey {
 };
 
 uint64_t HashRequest(const TextRequest& r, int fontId, OutlineKey outline) {
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = kFnvBasis;
     const int head[6] = {fontId, r.pixelSize, r.wrapWidth, static_cast<int>(r.align), outline.width, outline.alpha};
     h = Fnv(h, head, sizeof head);
     return Fnv(h, r.text.data(), r.text.size());
