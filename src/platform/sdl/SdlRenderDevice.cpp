@@ -30,6 +30,7 @@ size_t BytesOf(SDL_Texture* t) {
 constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
+constexpr size_t kStretchedWindows = 3;  // stretched copies held, in full windows of pixels
 
 uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const uint8_t*>(data);
@@ -258,6 +259,8 @@ void SdlRenderDevice::BeginFrame() {
     if (quadLog_) quadLog_->clear();
     PictureSize(frameW_, frameH_);
     OutputSize(outW_, outH_);
+    // A few windows' worth: the backdrop, the board and the panels of a screen.
+    stretched_.SetBudget(kStretchedWindows * static_cast<size_t>(frameW_) * static_cast<size_t>(frameH_) * 4);
     if (outW_ != heldW_ || outH_ != heldH_) windowHeld_ = false;
     CheckWindow();
     // A small change in a window that keeps its picture is redrawn there, in the window itself.
@@ -315,6 +318,7 @@ void SdlRenderDevice::EndFrame() {
     heldW_ = outW_;
     heldH_ = outH_;
     inFrame_ = false;
+    if (oneQuadPerCall_) stretched_.EndFrame();
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }
 
@@ -368,6 +372,7 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
     ForgetTexture(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    stretched_.Forget(it->second);
     textureBytes_ -= BytesOf(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
@@ -453,6 +458,14 @@ SDL_Color SdlRenderDevice::VertexColor(Color c) {
 void SdlRenderDevice::Flush() {
     if (indices_.empty()) return;
     SDL_Texture* tex = batchTexture_;
+    // One upright quad at another size than its source: its stretched copy, when one is kept.
+    if (tex && oneQuadPerCall_ && vertices_.size() == 4 && indices_.size() == 6 &&
+        stretched_.Draw(tex, vertices_.data(), batchOpaque_, frameW_, frameH_)) {
+        ++stats_.drawCalls;
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
     if (tex && oneQuadPerCall_) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
