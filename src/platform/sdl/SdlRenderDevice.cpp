@@ -30,7 +30,9 @@ size_t BytesOf(SDL_Texture* t) {
 constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
-constexpr size_t kStretchedWindows = 3;  // stretched copies held, in full windows of pixels
+// Stretched copies held, in full windows of pixels: a battle under a popup holds three and a half
+// (the backdrop, the popup's dimming, its panel, some hundred labels drawn a pixel smaller).
+constexpr size_t kStretchedWindows = 4;
 
 uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const uint8_t*>(data);
