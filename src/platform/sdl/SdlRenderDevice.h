@@ -16,7 +16,8 @@
 // Quads are batched: consecutive quads from the same texture with the same blending go to SDL
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
-// batch is looked up once, not per quad.
+// batch is looked up once, not per quad. SDL's software renderer gets its quads one by one, and
+// an upright one drawn at one size frame after frame from its stretched copy (StretchCache).
 #include <array>
 #include <cstdint>
 #include <string>
