@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchBackend.h"
@@ -64,6 +65,16 @@ public:
         double loadMs = 0, firstMs = 0, longestMs = 0;
         int frames = 0, slow = 0;
         int textsInAFrame = 0;  // most text images made in one frame once shown
+        std::vector<double> shownMs;  // every frame after the first
+        // The frame time below which `share` of the frames once shown stay (0.5: the median,
+        // which idle frames paced to the display hold down; 0.9: the busy ones).
+        double ShownMs(double share) const {
+            if (shownMs.empty()) return 0;
+            std::vector<double> v = shownMs;
+            const auto at = v.begin() + static_cast<long>(share * static_cast<double>(v.size() - 1));
+            std::nth_element(v.begin(), at, v.end());
+            return *at;
+        }
     };
 
     // Starts the clock: the next frame's time counts from here.
@@ -79,11 +90,18 @@ public:
         last_ = now;
         const std::string& scene = Engine::Get().sceneName();
         if (visits_.empty()) {
-            visits_.push_back({scene, 0, ms, 0, 1, 0});  // the first scene was built before the loop
+            Visit v;  // the first scene was built before the loop
+            v.scene = scene;
+            v.firstMs = ms;
+            v.frames = 1;
+            visits_.push_back(std::move(v));
             return ms;
         }
         if (scene != visits_.back().scene) {
-            visits_.push_back({scene, ms});  // this frame ended by building the scene
+            Visit v;  // this frame ended by building the scene
+            v.scene = scene;
+            v.loadMs = ms;
+            visits_.push_back(std::move(v));
             return ms;
         }
         Visit& v = visits_.back();
@@ -95,6 +113,7 @@ public:
             v.firstMs = ms;
         } else {
             v.longestMs = std::max(v.longestMs, ms);
+            v.shownMs.push_back(ms);
             if (ms > kSlowFrameMs) {
                 ++v.slow;
                 std::printf("slow-frame %s %d %.1f ms, %d new text images\n", scene.c_str(), v.frames, ms, newTexts);
@@ -107,8 +126,9 @@ public:
 
     void Print() const {
         for (const Visit& v : visits_)
-            std::printf("scene %s load %.1f first %.1f longest %.1f frames %d slow %d texts %d\n", v.scene.c_str(),
-                        v.loadMs, v.firstMs, v.longestMs, v.frames, v.slow, v.textsInAFrame);
+            std::printf("scene %s load %.1f first %.1f longest %.1f frames %d slow %d texts %d median %.1f p90 %.1f\n",
+                        v.scene.c_str(), v.loadMs, v.firstMs, v.longestMs, v.frames, v.slow, v.textsInAFrame, v.ShownMs(0.5),
+                        v.ShownMs(0.9));
     }
 
 private:

@@ -113,6 +113,7 @@ struct SceneVisit {
     std::string scene;
     double load = 0, first = 0, longest = 0;
     int frames = 0, slow = 0, texts = 0;
+    double median = 0, p90 = 0;  // of the frames once shown
 };
 
 std::vector<SceneVisit> Visits(const std::string& out) {
@@ -120,8 +121,8 @@ std::vector<SceneVisit> Visits(const std::string& out) {
     for (const std::string& line : Lines(out, "scene")) {
         SceneVisit s;
         char name[64] = {};
-        if (std::sscanf(line.c_str(), "%63s load %lf first %lf longest %lf frames %d slow %d texts %d", name, &s.load,
-                        &s.first, &s.longest, &s.frames, &s.slow, &s.texts) == 7) {
+        if (std::sscanf(line.c_str(), "%63s load %lf first %lf longest %lf frames %d slow %d texts %d median %lf p90 %lf",
+                        name, &s.load, &s.first, &s.longest, &s.frames, &s.slow, &s.texts, &s.median, &s.p90) >= 7) {
             s.scene = name;
             v.push_back(s);
         }
@@ -206,7 +207,7 @@ int RunAll() {
     for (const std::string& line : Lines(battleOut, "textures")) std::printf("    textures %s\n", line.c_str());
 
     // ---- the tour ----
-    std::map<std::string, std::vector<double>> longest, first, load, texts;
+    std::map<std::string, std::vector<double>> longest, first, load, texts, median, p90;
     std::vector<double> worst;
     std::string tourOut;
     for (int i = 0; i < kRepeats; ++i) {
@@ -217,16 +218,19 @@ int RunAll() {
             first[v.scene].push_back(v.first);
             load[v.scene].push_back(v.load);
             texts[v.scene].push_back(v.texts);
+            median[v.scene].push_back(v.median);
+            p90[v.scene].push_back(v.p90);
             w = std::max(w, v.longest);
         }
         worst.push_back(w);
         tourOut = r.out;
     }
     std::printf("  tour title -> level selection -> armory -> battle (ms: frame that builds the scene, its first "
-                "frame, longest frame once shown; most text images made in one frame)\n");
+                "frame, longest, median and 90th percentile frame once shown; most text images made in one frame)\n");
     for (const char* scene : {"Menu", "LevelSelection", "Weapon", "Gameplay"})
-        std::printf("    %-16s load %7.1f  first %7.1f  longest %7.1f  texts %3.0f\n", scene, Median(load[scene]),
-                    Median(first[scene]), Median(longest[scene]), Median(texts[scene]));
+        std::printf("    %-16s load %7.1f  first %7.1f  longest %7.1f  median %6.1f  p90 %6.1f  texts %3.0f\n", scene,
+                    Median(load[scene]), Median(first[scene]), Median(longest[scene]), Median(median[scene]),
+                    Median(p90[scene]), Median(texts[scene]));
     Goal("longest frame once a scene is shown (tour)", Median(worst), 50, "ms");
     {
         int late = 0;

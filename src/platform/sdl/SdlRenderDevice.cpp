@@ -31,6 +31,9 @@ size_t BytesOf(SDL_Texture* t) {
 constexpr size_t kBatchQuads = 4096;  // room kept for one batch; a larger one still goes in one call
 constexpr size_t kTextCacheSoftLimit = 512;  // past this, texts unused for a second are dropped
 constexpr uint64_t kTextIdleFrames = 60;
+// Stretched copies held, in full windows of pixels: a battle under a popup holds three and a half
+// (the backdrop, the popup's dimming, its panel, some hundred labels drawn a pixel smaller).
+constexpr size_t kStretchedWindows = 4;
 
 // The outline a request asks for, as the cache tells outlines apart: the width in 64ths of a
 // pixel (finer makes no visible difference) and the alpha in the 256 steps a colour has.
@@ -250,6 +253,8 @@ void SdlRenderDevice::BeginFrame() {
     if (quadLog_) quadLog_->clear();
     PictureSize(frameW_, frameH_);
     OutputSize(outW_, outH_);
+    // A few windows' worth: the backdrop, the board and the panels of a screen.
+    stretched_.SetBudget(kStretchedWindows * static_cast<size_t>(frameW_) * static_cast<size_t>(frameH_) * 4);
     if (outW_ != heldW_ || outH_ != heldH_) windowHeld_ = false;
     CheckWindow();
     // A small change in a window that keeps its picture is redrawn there, in the window itself.
@@ -307,6 +312,7 @@ void SdlRenderDevice::EndFrame() {
     heldW_ = outW_;
     heldH_ = outH_;
     inFrame_ = false;
+    if (oneQuadPerCall_) stretched_.EndFrame();
     if (texts_.size() > kTextCacheSoftLimit) EvictTexts();
 }
 
@@ -360,6 +366,7 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
     ForgetTexture(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    stretched_.Forget(it->second);
     textureBytes_ -= BytesOf(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
@@ -445,6 +452,14 @@ SDL_Color SdlRenderDevice::VertexColor(Color c) {
 void SdlRenderDevice::Flush() {
     if (indices_.empty()) return;
     SDL_Texture* tex = batchTexture_;
+    // One upright quad at another size than its source: its stretched copy, when one is kept.
+    if (tex && oneQuadPerCall_ && vertices_.size() == 4 && indices_.size() == 6 &&
+        stretched_.Draw(tex, vertices_.data(), batchOpaque_, frameW_, frameH_)) {
+        ++stats_.drawCalls;
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
     if (tex && oneQuadPerCall_) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

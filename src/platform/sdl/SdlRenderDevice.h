@@ -16,7 +16,8 @@
 // Quads are batched: consecutive quads from the same texture with the same blending go to SDL
 // as one SDL_RenderGeometry call (one draw call), sent when the texture, the blending or the
 // clip changes, before a clear or a read-back, and at the end of the frame. The texture of the
-// batch is looked up once, not per quad.
+// batch is looked up once, not per quad. SDL's software renderer gets its quads one by one, and
+// an upright one drawn at one size frame after frame from its stretched copy (StretchCache).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/NodePool.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderStats.h"
+#include "platform/sdl/StretchCache.h"
 
 struct SDL_Color;
 struct SDL_Renderer;
@@ -60,7 +62,7 @@ public:
     TextureId CreateTexture(int w, int h, const uint8_t* rgba) override;
     void DestroyTexture(TextureId id) override;
     TextureSize textureSize(TextureId id) const override;
-    size_t textureBytes() const override { return textureBytes_; }
+    size_t textureBytes() const override { return textureBytes_ + stretched_.bytes(); }
     TextureSize largestTexture() const override;
     void SetClip(const PixelRect* r) override;
     void Clear(const PixelRect& r, Color c) override;
@@ -102,6 +104,10 @@ public:
     // The price of an outline's extra triangle (kTriangleCostPerSide unless measuring; 0: every
     // outline that saves a pixel is drawn).
     void SetTriangleCostPerSide(float pixels) { triangleCostPerSide_ = pixels; }
+    // The software renderer's stretched copies of quads drawn at one size frame after frame
+    // (on unless measuring or comparing).
+    void KeepStretchedCopies(bool on) { stretched_.SetEnabled(on); }
+    size_t stretchedCopies() const { return stretched_.copies(); }
 
 private:
     // The outline to draw for `q` in place of its quad, or nullptr.
@@ -156,6 +162,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     bool oneQuadPerCall_ = false;  // the software renderer
+    StretchCache stretched_{renderer_};  // used by the software renderer only
     // the texture of the latest quad, so that a batch looks its texture up once
     TextureId usedId_ = 0;
     SDL_Texture* used_ = nullptr;
