@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Fnv.h"
 
@@ -47,8 +48,14 @@ bool FrameList::SamePicture(const FrameList& o) const {
 }
 
 uint64_t FrameList::Fingerprint() const {
+    // FNV-1a over whole fields rather than bytes: it runs on every held-back frame of a turning ray.
     uint64_t h = kFnvBasis;
-    const auto mix = [&h](const auto& v) { h = Fnv(h, &v, sizeof v); };
+    const auto mix = [&h](const auto& v) {
+        uint64_t word = 0;
+        static_assert(sizeof v <= sizeof word);
+        std::memcpy(&word, &v, sizeof v);
+        h = (h ^ word) * 1099511628211ull;
+    };
     mix(width_);
     mix(height_);
     // Field by field: the padding between them holds anything.
