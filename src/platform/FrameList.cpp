@@ -54,7 +54,7 @@ uint64_t FrameList::Fingerprint() const {
         uint64_t word = 0;
         static_assert(sizeof v <= sizeof word);
         std::memcpy(&word, &v, sizeof v);
-        h = (h ^ word) * 1099511628211ull;
+        h = FnvWord(h, word);
     };
     mix(width_);
     mix(height_);

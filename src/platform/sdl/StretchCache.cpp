@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+
+#include "platform/Fnv.h"
 
 namespace lb {
 
@@ -71,9 +74,9 @@ bool AsRectCopy(const SDL_Vertex* v, int texW, int texH, RectCopy& out) {
 }  // namespace
 
 size_t StretchCache::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<const void*>{}(k.texture);
-    for (const int n : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h = (h ^ static_cast<size_t>(static_cast<unsigned>(n))) * 1099511628211ull;
-    return h;
+    uint64_t h = FnvWord(kFnvBasis, reinterpret_cast<uintptr_t>(k.texture));
+    for (const int n : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h = FnvWord(h, static_cast<unsigned>(n));
+    return static_cast<size_t>(h);
 }
 
 StretchCache::~StretchCache() { Clear(); }
