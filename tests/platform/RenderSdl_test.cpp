@@ -373,12 +373,11 @@ TEST_F(SdlRenderTest, ALimitedRedrawGivesThePictureOfAWholeOne) {
                     return Vec2{24 + x * std::cos(turn) - y * std::sin(turn), 20 + x * std::sin(turn) + y * std::cos(turn)};
                 };
                 const std::array<Vec2, 4> corners{at(-2, -2), at(14, -2), at(14, 2), at(-2, 2)};
-                if (frame > 0) {
-                    if (limited.keepsPicture())
-                        limited.LimitNextFrame(unite(box(last), box(corners)));
-                    else
-                        limited.KeepNextPicture();
-                }
+                const bool limiting = frame > 0 && limited.keepsPicture();
+                if (limiting)
+                    limited.LimitNextFrame(unite(box(last), box(corners)));
+                else if (frame > 0)
+                    limited.KeepNextPicture();
                 last = corners;
                 std::vector<uint8_t> pictures[2];
                 int w = 0, h = 0;
@@ -395,10 +394,18 @@ TEST_F(SdlRenderTest, ALimitedRedrawGivesThePictureOfAWholeOne) {
                     q.corners = corners;
                     q.color = {1, 0.9f, 0.4f, 0.8f};
                     dev.DrawQuad(q);
+                    // A patch far from the ray: a limited frame need not send it at all.
+                    QuadDraw patch;
+                    patch.texture = art[d].ray;
+                    patch.corners = {Vec2{44, 34}, Vec2{60, 34}, Vec2{60, 46}, Vec2{44, 46}};
+                    patch.color = {0.2f, 1, 0.6f, 0.7f};
+                    dev.DrawQuad(patch);
                     ASSERT_TRUE(dev.ReadPixels(pictures[d], w, h));
                     dev.EndFrame();
                     SDL_RenderPresent(d == 0 ? renderers[0] : renderers[1]);
                 }
+                EXPECT_EQ(whole.lastFrameStats().quads, 3);
+                EXPECT_EQ(limited.lastFrameStats().quads, limiting ? 2 : 3) << "the patch is sent to a whole frame only";
                 ASSERT_EQ(pictures[0].size(), pictures[1].size());
                 int differ = 0;
                 for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];

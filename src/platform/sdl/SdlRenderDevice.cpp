@@ -323,6 +323,7 @@ void SdlRenderDevice::ApplyClip() {
         const int x1 = std::min(r.x + r.w, clip_.x + clip_.w), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
         r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
+    scissor_ = r;
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
@@ -475,6 +476,9 @@ void SdlRenderDevice::Flush() {
 }
 
 void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
+    // A quad wholly outside what the frame may touch (the rest of a frame redrawn in one small
+    // area, a zombie still beyond the edge) would cost the driver its vertices for no pixel.
+    if (OutsideScissor(q.corners)) return;
     UseTexture(q.texture);
     SDL_Texture* tex = used_;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -554,6 +558,20 @@ void SdlRenderDevice::DrawQuad(const QuadDraw& q) {
         c.name = q.name;
         quadLog_->push_back(c);
     }
+}
+
+bool SdlRenderDevice::OutsideScissor(const std::array<Vec2, 4>& corners) const {
+    if (!inFrame_) return false;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    // Edges on the scissor's border cover no pixel centre inside it.
+    return x1 <= static_cast<float>(scissor_.x) || y1 <= static_cast<float>(scissor_.y) ||
+           x0 >= static_cast<float>(scissor_.x + scissor_.w) || y0 >= static_cast<float>(scissor_.y + scissor_.h);
 }
 
 const QuadOutline* SdlRenderDevice::OutlineWorthDrawing(const QuadDraw& q) const {

@@ -129,6 +129,7 @@ private:
     void EvictTexts();
     void Flush();                        // sends the pending batch
     void ApplyClip();                    // the clip asked for, within the frame's limit
+    bool OutsideScissor(const std::array<Vec2, 4>& corners) const;  // no pixel of the quad can land
     void PictureSize(int& w, int& h) const;
     void ForgetTexture(TextureId id);    // before `id` goes: nothing pending or cached uses it
     void UseTexture(TextureId id);       // makes `id` the batch texture (cached lookup)
@@ -192,6 +193,7 @@ private:
     int frameW_ = 0, frameH_ = 0;  // the output size at BeginFrame
     PixelRect clip_{};
     bool clipped_ = false;
+    PixelRect scissor_{};  // where drawing lands now: the clip within the frame's limit
     bool pictureLost_ = false;
     bool frameFinished_ = false;
     std::vector<CopyQuad>* quadLog_ = nullptr;
