@@ -52,24 +52,34 @@ void Physics2D::OnPhysics() {
         auto minOf = [alongX](const Body& b) { return alongX ? b.shape.min.x : b.shape.min.y; };
         auto maxOf = [alongX](const Body& b) { return alongX ? b.shape.max.x : b.shape.max.y; };
 
+        // The bounds on the sweep axis beside each body's index, sorted by their start; and where
+        // the triggers stand in that order. Two solids never pair, so a solid looks ahead only
+        // among the triggers: a crowd of solids with a few triggers costs a few checks each.
         order_.resize(bodies_.size());
-        for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-        std::sort(order_.begin(), order_.end(),
-                  [&](uint32_t l, uint32_t r) { return minOf(bodies_[l]) < minOf(bodies_[r]); });
+        for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = {minOf(bodies_[i]), maxOf(bodies_[i]), i};
+        std::sort(order_.begin(), order_.end(), [](const Span& l, const Span& r) { return l.min < r.min; });
+        triggers_.clear();
+        for (uint32_t i = 0; i < order_.size(); ++i)
+            if (bodies_[order_[i].body].trigger) triggers_.push_back(i);
 
+        auto check = [this](const Body& a, const Body& b) {
+            if (a.owner == b.owner || !Shape2D::Overlap(a.shape, b.shape)) return;
+            Collider2D* first = a.collider;
+            Collider2D* second = b.collider;
+            if (second->serial() < first->serial()) std::swap(first, second);
+            current_.push_back({(uint64_t(first->serial()) << 32) | second->serial(), first, second});
+        };
+        size_t nextTrigger = 0;  // the first trigger after position i
         for (size_t i = 0; i < order_.size(); ++i) {
-            const Body& a = bodies_[order_[i]];
-            const float reach = maxOf(a);
-            for (size_t j = i + 1; j < order_.size(); ++j) {
-                const Body& b = bodies_[order_[j]];
-                if (minOf(b) > reach) break;
-                if (!a.trigger && !b.trigger) continue;
-                if (a.owner == b.owner) continue;
-                if (!Shape2D::Overlap(a.shape, b.shape)) continue;
-                Collider2D* first = a.collider;
-                Collider2D* second = b.collider;
-                if (second->serial() < first->serial()) std::swap(first, second);
-                current_.push_back({(uint64_t(first->serial()) << 32) | second->serial(), first, second});
+            while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
+            const Body& a = bodies_[order_[i].body];
+            const float reach = order_[i].max;
+            if (a.trigger) {
+                for (size_t j = i + 1; j < order_.size() && !(order_[j].min > reach); ++j)
+                    check(a, bodies_[order_[j].body]);
+            } else {
+                for (size_t t = nextTrigger; t < triggers_.size() && !(order_[triggers_[t]].min > reach); ++t)
+                    check(a, bodies_[order_[triggers_[t]].body]);
             }
         }
         std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });

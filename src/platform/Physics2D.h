@@ -1,8 +1,8 @@
 #pragma once
 // The trigger step and point queries over the active 2D colliders.
 //
-// Broad phase: sort and sweep along the axis on which the colliders spread the most, then exact
-// shape tests. Buffers are kept between frames, so a steady frame allocates nothing.
+// Broad phase: sort and sweep along the axis on which the colliders spread the most (a solid
+// looks ahead among the triggers only, since two solids never pair), then exact shape tests. Buffers are kept between frames, so a steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -54,7 +54,12 @@ private:
     std::vector<Collider2D*> active_;
     // per-step buffers, reused
     std::vector<Body> bodies_;
-    std::vector<uint32_t> order_;
+    struct Span {
+        float min, max;  // the bounds on the sweep axis
+        uint32_t body;   // index in bodies_
+    };
+    std::vector<Span> order_;
+    std::vector<uint32_t> triggers_;  // positions in order_ of the triggers
     std::vector<Pair> current_, previous_, entered_;
     std::vector<Component*> receivers_;
 };

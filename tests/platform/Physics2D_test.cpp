@@ -197,7 +197,12 @@ TEST_F(PhysicsTest, OverlapPointPicksTheTopmostThenTheNewest) {
 }
 
 // A crowd moving about: the sweep must report exactly the entries an all-pairs test finds.
-TEST_F(PhysicsTest, CrowdEntriesMatchAnAllPairsCheck) {
+// A crowd moving at random, with one in `triggerEvery` colliders a trigger (1: all of them, 0:
+// only the first): the sweep's entries against a check of every pair.
+class PhysicsCrowdTest : public PhysicsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PhysicsCrowdTest, EntriesMatchAnAllPairsCheck) {
+    const int triggerEvery = GetParam();
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-9, 9), y(-4, 4), r(0.1f, 0.6f), step(-0.3f, 0.3f);
     std::vector<Thing> things;
@@ -206,7 +211,7 @@ TEST_F(PhysicsTest, CrowdEntriesMatchAnAllPairsCheck) {
     names.clear();
     for (int i = 0; i < 320; ++i) names.push_back(std::to_string(i).insert(0, 1, 'c'));
     for (int i = 0; i < 320; ++i) {
-        const bool trigger = i % 5 == 0;
+        const bool trigger = triggerEvery ? i % triggerEvery == 0 : i == 0;
         Thing t = (i % 2) ? Circle(names[i].c_str(), {x(rng), y(rng)}, r(rng), trigger)
                           : Box(names[i].c_str(), {x(rng), y(rng)}, {r(rng) * 2, r(rng) * 3}, trigger);
         if (i % 3 == 0) t.obj->transform.localRotation = x(rng) * 10;
@@ -237,8 +242,10 @@ TEST_F(PhysicsTest, CrowdEntriesMatchAnAllPairsCheck) {
         EXPECT_EQ(things[i].probe->hits.size(), expected[i]) << names[i];
         total += expected[i];
     }
-    EXPECT_GT(total, 100u);  // the crowd really met
+    EXPECT_GT(total, triggerEvery ? 100u : 2u);  // the crowd really met
 }
+
+INSTANTIATE_TEST_SUITE_P(TriggerShares, PhysicsCrowdTest, testing::Values(5, 1, 0, 40));
 
 }  // namespace
 }  // namespace lb::test
