@@ -31,8 +31,10 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 Vec3 Transform::position() const {
     if (!parent_) return localPosition;
     const Vec2 xy = parent_->TransformPoint(localPosition.xy());
-    return {xy, parent_->position().z + localPosition.z};
+    return {xy, parent_->worldZ() + localPosition.z};
 }
+
+float Transform::worldZ() const { return parent_ ? parent_->worldZ() + localPosition.z : localPosition.z; }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
@@ -40,7 +42,7 @@ void Transform::SetPosition(Vec3 world) {
         return;
     }
     const Vec2 xy = parent_->InverseTransformPoint(world.xy());
-    localPosition = {xy, world.z - parent_->position().z};
+    localPosition = {xy, world.z - parent_->worldZ()};
 }
 
 float Transform::rotation() const { return localRotation + (parent_ ? parent_->rotation() : 0.f); }

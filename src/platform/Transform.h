@@ -103,6 +103,8 @@ private:
     mutable float mapRotation_ = 0;
     mutable Vec3 mapScale_{};
     mutable uint64_t mapPass_ = 0;  // the still pass it was last checked in
+    // position().z alone: depth only adds up, so it needs no turn of the parents
+    float worldZ() const;
     static inline uint64_t stillPass_ = 0;  // 0: none under way
     const WorldMap& CheckedMap() const;
 };

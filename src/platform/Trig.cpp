@@ -76,6 +76,7 @@ double Atan2Double(double y, double x) {
 }  // namespace
 
 float Sin(float radians) {
+    if (radians == 0) return 0;  // what the series gives for either zero, at a fraction of the cost
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     double r = 0;
     switch (Reduce(radians, r)) {
@@ -87,6 +88,7 @@ float Sin(float radians) {
 }
 
 float Cos(float radians) {
+    if (radians == 0) return 1;
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     double r = 0;
     switch (Reduce(radians, r)) {

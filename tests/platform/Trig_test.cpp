@@ -76,8 +76,13 @@ TEST(Trig, EdgesAnswerAsTheCLibraryDoes) {
         EXPECT_EQ(got, want) << "atan2(" << k.y << ", " << k.x << ")";
         EXPECT_EQ(std::signbit(got), std::signbit(want)) << "atan2(" << k.y << ", " << k.x << ")";
     }
-    EXPECT_EQ(Sin(0.f), 0.f);
-    EXPECT_EQ(Cos(0.f), 1.f);
+    // An unturned transform asks for these most. Either zero gives +0, as the series always has
+    // (the C library keeps the sign); battles played before depend on the bits.
+    for (const float zero : {0.f, -0.f}) {
+        EXPECT_EQ(Sin(zero), 0.f);
+        EXPECT_FALSE(std::signbit(Sin(zero)));
+        EXPECT_EQ(Cos(zero), 1.f);
+    }
     EXPECT_EQ(Acos(1.f), 0.f);
     EXPECT_EQ(Acos(-1.f), static_cast<float>(3.141592653589793));
     EXPECT_TRUE(std::isnan(Acos(1.0001f)));
