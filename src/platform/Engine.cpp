@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/FlagScan.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -479,19 +480,21 @@ bool Engine::RunFrame() {
     ++Time::frameCount_;
 
     ++iterating_;
-    // Start: components that are active and have not started (new ones started here too).
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if ((componentFlags_[i] & (kLive | kStarted)) != kLive) continue;
+    // Start: components that are active and have not started (new ones started here too). The
+    // flags are looked up afresh after each call, which may add components or wake others.
+    for (size_t i = FindFlags(componentFlags_.data(), 0, components_.size(), kLive | kStarted, kLive);
+         i < components_.size();
+         i = FindFlags(componentFlags_.data(), i + 1, components_.size(), kLive | kStarted, kLive)) {
         Component* c = components_[i];
         if (!c->isActiveAndEnabled()) continue;
         componentFlags_[i] |= kStarted;
         c->Start();
     }
     const size_t updating = components_.size();
-    for (size_t i = 0; i < updating; ++i) {
-        if ((componentFlags_[i] & (kLive | kStarted | kNoUpdate)) != (kLive | kStarted)) continue;
+    constexpr uint8_t kUpdates = kLive | kStarted;
+    for (size_t i = FindFlags(componentFlags_.data(), 0, updating, kUpdates | kNoUpdate, kUpdates); i < updating;
+         i = FindFlags(componentFlags_.data(), i + 1, updating, kUpdates | kNoUpdate, kUpdates))
         components_[i]->Update(Time::deltaTime_);
-    }
     StepRoutines(false);
     StepInvokes();
     // Index loops: a system may register another one during its step.

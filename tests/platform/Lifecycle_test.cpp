@@ -145,6 +145,48 @@ TEST_F(LifecycleTest, ComponentsWithoutUpdateAreSkippedWithoutDisturbingTheOther
     }
 }
 
+// What a Start does to the components after it is seen as the walk reaches them, whatever lies
+// between (here sleeping copies, as in a pool): one it woke or added starts and updates this
+// frame, one it disabled does not start.
+TEST_F(LifecycleTest, ChangesMadeInStartAreSeenLaterInTheSameFrame) {
+    struct Logged : Component {
+        std::vector<int>* log;
+        int id;
+        std::function<void()> onStart;
+        Logged(std::vector<int>* l, int i) : log(l), id(i) {}
+        void Start() override {
+            log->push_back(-id);
+            if (onStart) onStart();
+        }
+        void Update(float) override { log->push_back(id); }
+    };
+    std::vector<int> log;
+    auto sleepers = [&](int n) {
+        GameObject* pool = GameObject::Create("pool");
+        for (int i = 0; i < n; ++i) pool->AddComponent<Logged>(&log, 100 + i);
+        pool->SetActive(false);
+    };
+    sleepers(11);
+    Logged* first = GameObject::Create("first")->AddComponent<Logged>(&log, 1);
+    sleepers(9);
+    Logged* woken = GameObject::Create("woken")->AddComponent<Logged>(&log, 2);
+    woken->SetEnabled(false);
+    sleepers(17);
+    Logged* stopped = GameObject::Create("stopped")->AddComponent<Logged>(&log, 3);
+    sleepers(5);
+    first->onStart = [&] {
+        woken->SetEnabled(true);
+        stopped->SetEnabled(false);
+        GameObject::Create("added")->AddComponent<Logged>(&log, 4);
+    };
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<int>{-1, -2, -4, 1, 2, 4}));
+    log.clear();
+    stopped->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<int>{-3, 1, 2, 3, 4}));
+}
+
 TEST_F(LifecycleTest, SceneLoadDisablesEverythingFirstAndKeepsPersistentObjects) {
     Engine::RegisterScene("A", [] {
         GameObject::Create("a1")->AddComponent<Probe>("a1");
