@@ -53,19 +53,22 @@ void Animator::EnsureBound() {
     boundRig_ = rig;
     clip_ = nullptr;
     bindings_.clear();
+    rests_.clear();
     if (!rig) return;
     bindings_.resize(rig->parts().size());
+    rests_.resize(rig->parts().size());
     for (size_t i = 0; i < bindings_.size(); ++i) {
         Binding& b = bindings_[i];
+        Rest& r = rests_[i];
         b.transform = FindDescendant(*transform(), rig->parts()[i].name);
         if (!b.transform) continue;
         b.renderer = b.transform->gameObject->GetComponent<SpriteRenderer>();
-        b.restPos = b.transform->localPosition.xy();
-        b.restRot = b.transform->localRotation;
-        b.restScale = {b.transform->localScale.x, b.transform->localScale.y};
+        r.pos = b.transform->localPosition.xy();
+        r.rot = b.transform->localRotation;
+        r.scale = {b.transform->localScale.x, b.transform->localScale.y};
         if (b.renderer) {
-            b.restSprite = b.renderer->sprite;
-            b.restColor = b.renderer->color;
+            r.sprite = b.renderer->sprite;
+            r.color = b.renderer->color;
         }
     }
 }
@@ -89,19 +92,20 @@ void Animator::Play(const std::string& name, float normalizedTime) {
 void Animator::RestoreAnimated(const Rig::Clip& clip) {
     for (const Rig::Track& tr : clip.tracks) {
         if (tr.part < 0 || static_cast<size_t>(tr.part) >= bindings_.size()) continue;
-        Binding& b = bindings_[static_cast<size_t>(tr.part)];
+        const Binding& b = bindings_[static_cast<size_t>(tr.part)];
+        const Rest& r = rests_[static_cast<size_t>(tr.part)];
         if (!b.transform) continue;
         if (!tr.pos.empty()) {
-            b.transform->localPosition.x = b.restPos.x;
-            b.transform->localPosition.y = b.restPos.y;
+            b.transform->localPosition.x = r.pos.x;
+            b.transform->localPosition.y = r.pos.y;
         }
-        if (!tr.rot.empty()) b.transform->localRotation = b.restRot;
+        if (!tr.rot.empty()) b.transform->localRotation = r.rot;
         if (!tr.scale.empty()) {
-            b.transform->localScale.x = b.restScale.x;
-            b.transform->localScale.y = b.restScale.y;
+            b.transform->localScale.x = r.scale.x;
+            b.transform->localScale.y = r.scale.y;
         }
-        if (b.renderer && !tr.sprite.empty()) b.renderer->sprite = b.restSprite;
-        if (b.renderer && !tr.color.empty()) b.renderer->color = b.restColor;
+        if (b.renderer && !tr.sprite.empty()) b.renderer->sprite = r.sprite;
+        if (b.renderer && !tr.color.empty()) b.renderer->color = r.color;
     }
 }
 
@@ -135,7 +139,7 @@ void Animator::Apply() {
     }
     for (const Rig::Track& tr : clip_->tracks) {
         if (tr.part < 0 || static_cast<size_t>(tr.part) >= bindings_.size()) continue;
-        Binding& b = bindings_[static_cast<size_t>(tr.part)];
+        const Binding& b = bindings_[static_cast<size_t>(tr.part)];
         if (!b.transform) continue;
         if (!tr.pos.empty()) {
             const Vec2 p = Sample(tr.pos, t);

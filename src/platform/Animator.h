@@ -47,14 +47,18 @@ protected:
     void Update(float dt) override;   // advances and poses the parts
 
 private:
+    // What posing reads every frame, kept apart from the rest values (read only when a clip
+    // changes): a crowd's animators touch a quarter of the memory.
     struct Binding {
         Transform* transform = nullptr;
         SpriteRenderer* renderer = nullptr;
-        Vec2 restPos{};
-        float restRot = 0;
-        Vec2 restScale{1, 1};
-        const Sprite* restSprite = nullptr;
-        Color restColor{};
+    };
+    struct Rest {
+        Vec2 pos{};
+        float rot = 0;
+        Vec2 scale{1, 1};
+        const Sprite* sprite = nullptr;
+        Color color{};
     };
     void EnsureBound();
     void Apply();                        // poses the parts for the current time
@@ -65,6 +69,7 @@ private:
 
     const Rig* boundRig_ = nullptr;
     std::vector<Binding> bindings_;      // one per rig part
+    std::vector<Rest> rests_;            // beside bindings_
     const Rig::Clip* clip_ = nullptr;
     float time_ = 0;                     // seconds into the clip, unwrapped
     std::vector<std::pair<std::string, int>> params_;  // booleans stored as 0/1
