@@ -111,6 +111,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
+    bool startedRoutine_ = false;  // ever: one that never did has nothing to stop
     uint64_t order_ = 0;          // creation order, for Update
     size_t slot_ = 0;             // its place in the engine's component list
 };

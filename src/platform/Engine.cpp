@@ -292,6 +292,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
         Log::Debug("routine not started: its object is inactive");
         return 0;
     }
+    owner->startedRoutine_ = true;
     RoutineRecord rec;
     rec.id = nextRoutineId_++;
     rec.owner = owner;
@@ -337,6 +338,8 @@ void Engine::StopRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(Component* owner) {
+    // Objects going to sleep ask this of every component; most never ran a routine.
+    if (!owner->startedRoutine_) return;
     for (auto& r : routines_) {
         if (r.owner != owner || r.cancelled) continue;
         r.cancelled = true;
@@ -349,6 +352,7 @@ void Engine::StopRoutinesOf(Component* owner) {
 
 int Engine::CountRoutinesOf(const Component* owner) const {
     int n = 0;
+    if (!owner->startedRoutine_) return n;
     for (auto& r : routines_)
         if (r.owner == owner && !r.cancelled) ++n;
     return n;
