@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Trig.h"
 
 namespace lb {
 
@@ -129,7 +130,7 @@ void Animator::Apply() {
     float t = time_;
     if (clip_->length > 0) {
         if (clip_->loop) {
-            t = std::fmod(t, clip_->length);
+            t = Fmod(t, clip_->length);
             if (t < 0) t += clip_->length;
         } else {
             t = Clamp(t, 0, clip_->length);

@@ -99,6 +99,24 @@ float Cos(float radians) {
     }
 }
 
+float Fmod(float x, float y) {
+    if (x >= 0 && x < y) return x;
+    if (x >= 0 && y > 0 && std::isfinite(x)) {
+        // q·y takes at most 48 bits, and x - q·y is a multiple of y's last place below 2y: both
+        // exact in double. q may be one off where x / y rounds across a whole number.
+        const double q = std::floor(static_cast<double>(x) / y);
+        if (q < 16777216.0) {
+            double r = static_cast<double>(x) - q * y;
+            if (r < 0)
+                r += y;
+            else if (r >= y)
+                r -= y;
+            return static_cast<float>(r);
+        }
+    }
+    return std::fmod(x, y);
+}
+
 float Atan2(float y, float x) { return static_cast<float>(Atan2Double(y, x)); }
 
 float Acos(float c) {

@@ -13,5 +13,8 @@ float Cos(float radians);
 float Atan2(float y, float x);
 // NaN outside -1..1.
 float Acos(float c);
+// The C library's fmod, bit for bit (it is exact), in a few steps where x >= y > 0 and x / y is
+// below 2^24: a looping clip wraps its time with it every frame.
+float Fmod(float x, float y);
 
 }  // namespace lb

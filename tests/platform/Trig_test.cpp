@@ -92,5 +92,37 @@ TEST(Trig, EdgesAnswerAsTheCLibraryDoes) {
     EXPECT_TRUE(std::isnan(Atan2(nan, 1.f)));
 }
 
+TEST(Trig, FmodIsTheCLibrarysBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    auto same = [](float x, float y) {
+        const float want = std::fmod(x, y), got = Fmod(x, y);
+        uint32_t w, g;
+        std::memcpy(&w, &want, sizeof w);
+        std::memcpy(&g, &got, sizeof g);
+        if (std::isnan(want)) return std::isnan(got);
+        return w == g;
+    };
+    struct Case { float x, y; };
+    for (const Case k : {Case{0.f, 1.f}, Case{-0.f, 1.f}, Case{0.5f, 1.f}, Case{1.f, 1.f}, Case{3.f, 1.5f},
+                         Case{0.3f, 0.1f}, Case{16777215.f, 1.f}, Case{16777216.f, 1.f}, Case{1e30f, 0.7f},
+                         Case{-2.5f, 1.f}, Case{2.5f, -1.f}, Case{1.f, 0.f}, Case{inf, 1.f}, Case{1.f, inf},
+                         Case{nan, 1.f}, Case{1.f, nan}, Case{1.f, tiny}, Case{tiny, 1.f}, Case{7.f, 7.f * (1 + 1e-7f)}})
+        EXPECT_TRUE(same(k.x, k.y)) << "fmod(" << k.x << ", " << k.y << ")";
+    // A clip's time over an hour and more at 60 frames a second, against lengths clips have.
+    for (const float length : {0.1f, 0.3f, 0.5f, 0.6666667f, 1.f, 1.25f, 2.4f}) {
+        float t = 0;
+        int off = 0;
+        for (int frame = 0; frame < 400000; ++frame, t += 1.f / 60.f) off += !same(t, length);
+        EXPECT_EQ(off, 0) << "length " << length;
+    }
+    for (uint32_t bits = 0x3c000000; bits < 0x4b800000; bits += 997) {  // 1/128 to 2^24
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        for (const float y : {0.0173f, 0.5f, 1.f, 3.3f, 1000.f}) ASSERT_TRUE(same(x, y)) << "fmod(" << x << ", " << y << ")";
+    }
+}
+
 }  // namespace
 }  // namespace lb
