@@ -58,7 +58,7 @@ private:
         float min, max;  // the bounds on the sweep axis
         uint32_t body;   // index in bodies_
     };
-    std::vector<Span> order_;
+    std::vector<Span> order_;  // kept from step to step as the next one's first guess
     std::vector<uint32_t> triggers_;  // positions in order_ of the triggers
     std::vector<Pair> current_, previous_, entered_;
     std::vector<Component*> receivers_;

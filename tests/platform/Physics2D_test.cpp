@@ -198,11 +198,19 @@ TEST_F(PhysicsTest, OverlapPointPicksTheTopmostThenTheNewest) {
 
 // A crowd moving about: the sweep must report exactly the entries an all-pairs test finds.
 // A crowd moving at random, with one in `triggerEvery` colliders a trigger (1: all of them, 0:
-// only the first): the sweep's entries against a check of every pair.
-class PhysicsCrowdTest : public PhysicsTest, public testing::WithParamInterface<int> {};
+// only the first): the sweep's entries against a check of every pair. The step keeps its order
+// from frame to frame while the same colliders take part, so some crowds also have members
+// sleeping and waking every frame, or are scattered across the field now and then.
+struct Crowd {
+    int triggerEvery;
+    bool comeAndGo;
+    bool scatter;
+};
+class PhysicsCrowdTest : public PhysicsTest, public testing::WithParamInterface<Crowd> {};
 
 TEST_P(PhysicsCrowdTest, EntriesMatchAnAllPairsCheck) {
-    const int triggerEvery = GetParam();
+    const Crowd crowd = GetParam();
+    const int triggerEvery = crowd.triggerEvery;
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-9, 9), y(-4, 4), r(0.1f, 0.6f), step(-0.3f, 0.3f);
     std::vector<Thing> things;
@@ -225,6 +233,7 @@ TEST_P(PhysicsCrowdTest, EntriesMatchAnAllPairsCheck) {
         for (size_t i = 0; i < colliders.size(); ++i)
             for (size_t j = i + 1; j < colliders.size(); ++j) {
                 if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
+                if (!colliders[i]->gameObject->activeSelf() || !colliders[j]->gameObject->activeSelf()) continue;
                 if (Shape2D::Overlap(colliders[i]->WorldShape(), colliders[j]->WorldShape()))
                     now.insert({static_cast<int>(i), static_cast<int>(j)});
             }
@@ -235,7 +244,18 @@ TEST_P(PhysicsCrowdTest, EntriesMatchAnAllPairsCheck) {
         for (Thing& t : things) {
             Vec3 at = t.obj->transform.localPosition;
             MoveTo(t.obj, {at.x + step(rng), at.y + step(rng)});
+            if (crowd.scatter && frame % 10 == 9) MoveTo(t.obj, {x(rng), y(rng)});
         }
+        // As many wake as go to sleep, so the count alone does not tell that others take part.
+        for (int k = 0; crowd.comeAndGo && k < 6; ++k) {
+            GameObject* a = things[rng() % things.size()].obj;
+            GameObject* b = things[rng() % things.size()].obj;
+            if (a->activeSelf() == b->activeSelf()) continue;
+            a->SetActive(!a->activeSelf());
+            b->SetActive(!b->activeSelf());
+        }
+        if (crowd.comeAndGo && frame == 0)
+            for (size_t i = 0; i < things.size(); i += 4) things[i].obj->SetActive(false);
     }
     size_t total = 0;
     for (size_t i = 0; i < things.size(); ++i) {
@@ -245,7 +265,10 @@ TEST_P(PhysicsCrowdTest, EntriesMatchAnAllPairsCheck) {
     EXPECT_GT(total, triggerEvery ? 100u : 2u);  // the crowd really met
 }
 
-INSTANTIATE_TEST_SUITE_P(TriggerShares, PhysicsCrowdTest, testing::Values(5, 1, 0, 40));
+INSTANTIATE_TEST_SUITE_P(Crowds, PhysicsCrowdTest,
+                         testing::Values(Crowd{5, false, false}, Crowd{1, false, false}, Crowd{0, false, false},
+                                         Crowd{40, false, false}, Crowd{5, true, false}, Crowd{5, false, true},
+                                         Crowd{0, true, true}));
 
 }  // namespace
 }  // namespace lb::test
