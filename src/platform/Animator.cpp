@@ -29,9 +29,21 @@ template <class V>
 V Sample(const std::vector<Rig::Key<V>>& keys, float t) {
     if (t <= keys.front().t) return keys.front().v;
     if (t >= keys.back().t) return keys.back().v;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Rig::Key<V>& k) { return x < k.t; });
-    const auto& b = *it;
-    const auto& a = *(it - 1);
+    // The first key after t. Clips are keyed at a steady rate, so the key found by proportion
+    // (or one beside it) nearly always is that one; it is checked, else searched for.
+    const size_t last = keys.size() - 1;
+    const float share = (t - keys.front().t) / (keys.back().t - keys.front().t) * static_cast<float>(last);
+    size_t i = share > 0 ? std::min(static_cast<size_t>(share) + 1, last) : 1;
+    if (t < keys[i - 1].t && i > 1)
+        --i;
+    else if (t >= keys[i].t && i < last)
+        ++i;
+    if (!(keys[i - 1].t <= t && t < keys[i].t))
+        i = static_cast<size_t>(std::upper_bound(keys.begin(), keys.end(), t,
+                                                 [](float x, const Rig::Key<V>& k) { return x < k.t; }) -
+                                keys.begin());
+    const auto& b = keys[i];
+    const auto& a = keys[i - 1];
     const float span = b.t - a.t;
     return Lerp(a.v, b.v, span > 0 ? (t - a.t) / span : 1.f);
 }

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/Animator.h"
@@ -28,7 +30,12 @@ constexpr const char* kRig = R"({
       "body": {"scale": [[0, 1, 1], [0.5, 1.2, 0.8]]}
     }},
     "shake": {"length": 0.2, "loop": false, "tracks": {"body": {"rot": [[0, 0], [0.2, 10]]}}},
-    "idle": {"length": 1, "loop": true, "tracks": {}}
+    "idle": {"length": 1, "loop": true, "tracks": {}},
+    "uneven": {"length": 1.1, "loop": true, "tracks": {
+      "leg": {"rot": [[0, 0], [0.1, 10], [0.1, 20], [0.15, -5], [0.5, 40], [0.55, 0], [0.6, 7], [0.9, 1], [1.0, 3]]},
+      "body": {"pos": [[0, 0, 0], [0.05, 1, 0], [0.1, 2, 1], [0.15, 3, 0], [0.2, 4, 1], [0.25, 5, 0], [0.3, 6, 1],
+                       [0.35, 7, 0], [0.4, 8, 1], [0.45, 9, 0], [0.5, 10, 1]]}
+    }}
   },
   "states": [
     {"param": "AnimationState", "equals": 1, "clip": "shake"},
@@ -93,6 +100,35 @@ TEST_F(AnimatorTest, InterpolatesKeysAndLoopsWrap) {
     Seconds(0.3f);                                           // 0.9 s wraps to 0.1 s
     EXPECT_NEAR(Part("body")->localPosition.y, 0.95f, 1e-4);
     EXPECT_NEAR(anim->normalizedTime(), 0.9f / 0.8f, 1e-4);
+}
+
+// Keys at a steady rate, and keys bunched, repeated and spread: every frame's pose is the line
+// between the keys on either side of the clip time, found here by walking the keys.
+TEST_F(AnimatorTest, SamplesBetweenTheKeysAroundTheTimeHoweverTheyAreSpaced) {
+    struct Key { float t, v; };
+    const std::vector<Key> rot{{0, 0}, {0.1f, 10}, {0.1f, 20}, {0.15f, -5}, {0.5f, 40},
+                               {0.55f, 0}, {0.6f, 7}, {0.9f, 1}, {1.0f, 3}};
+    const std::vector<Key> posX{{0, 0},     {0.05f, 1}, {0.1f, 2}, {0.15f, 3}, {0.2f, 4}, {0.25f, 5},
+                                {0.3f, 6},  {0.35f, 7}, {0.4f, 8}, {0.45f, 9}, {0.5f, 10}};
+    auto walk = [](const std::vector<Key>& keys, float t) {
+        if (t <= keys.front().t) return keys.front().v;
+        if (t >= keys.back().t) return keys.back().v;
+        size_t i = 0;
+        while (keys[i].t <= t) ++i;
+        const Key& a = keys[i - 1];
+        const Key& b = keys[i];
+        const float span = b.t - a.t;
+        return a.v + (b.v - a.v) * (span > 0 ? (t - a.t) / span : 1.f);
+    };
+    anim->Play("uneven");
+    float time = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Frames(1);
+        time += Time::deltaTime();
+        const float t = std::fmod(time, 1.1f);
+        ASSERT_EQ(Part("body/leg")->localRotation, walk(rot, t)) << "frame " << frame << " at " << t;
+        ASSERT_EQ(Part("body")->localPosition.x, walk(posX, t)) << "frame " << frame << " at " << t;
+    }
 }
 
 TEST_F(AnimatorTest, StartsAtANormalizedTime) {
