@@ -113,6 +113,13 @@ async function waitFrames(page, n) {
   await waitFor(page, `${n} frames`, (s) => s.frames >= from + n, 60000 + n * 100);
 }
 
+// How many of the next `n` frames drew a new picture.
+async function drawnOver(page, n) {
+  const from = (await state(page)).drawn;
+  await waitFrames(page, n);
+  return (await state(page)).drawn - from;
+}
+
 async function shot(page, name) {
   const file = path.join(outDir, name + '.png');
   await page.screenshot({ path: file });
@@ -326,6 +333,10 @@ async function main() {
       upright.summary);
     await title.page.setViewport(kViewport);
     await waitFrames(title.page, 30);
+    // Settled, the title is not drawn again: on a phone the GPU sleeps and the battery lasts.
+    await waitFrames(title.page, 120);
+    const redrawn = await drawnOver(title.page, 120);
+    check('the settled title draws no new picture', redrawn === 0, `${redrawn} of 120 frames drawn`);
     await tapTo(title.page, 960, 811, 'LevelSelection', 'a touch on PLAY reaches level selection');
     await waitFrames(title.page, 90);
     const levelShot = await shot(title.page, 'level-selection');

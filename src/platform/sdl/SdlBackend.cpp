@@ -417,8 +417,9 @@ double SdlBackend::RealDeltaSeconds() {
 // The page's animation frames pace the game; nothing waits here.
 void SdlBackend::Present() {
     // An unchanged frame is not drawn, and the canvas keeps showing the last one.
-    if (device_->TakeFrameFinished()) SDL_RenderPresent(renderer_);
-    web::FrameShown();
+    const bool drawn = device_->TakeFrameFinished();
+    if (drawn) SDL_RenderPresent(renderer_);
+    web::FrameShown(drawn);
 }
 
 bool SdlBackend::RunFrames(const std::function<bool()>& frame, const std::function<void()>& done) {

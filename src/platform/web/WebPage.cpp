@@ -63,15 +63,15 @@ void PersistFiles() {
     });
 }
 
-void FrameShown() {
+void FrameShown(bool drawn) {
     // The scene's name goes to the page when it changes (tests wait for it).
     static std::string shown;
     const std::string& scene = Engine::Get().sceneName();
     const bool changed = scene != shown;
     if (changed) shown = scene;
     EM_ASM({
-        if (Module.lbFrameShown) Module.lbFrameShown($0 ? UTF8ToString($1) : null);
-    }, changed, scene.c_str());
+        if (Module.lbFrameShown) Module.lbFrameShown($0 ? UTF8ToString($1) : null, !!$2);
+    }, changed, scene.c_str(), drawn);
 }
 
 bool OpenLink(const std::string& url) {

@@ -16,9 +16,9 @@ void RunFrames(const std::function<bool()>& frame, const std::function<void()>& 
 // is under way are folded into one more write after it.
 void PersistFiles();
 
-// Tells the page a frame was shown (it counts them, takes the loading bar away and keeps the
-// scene's name in Module.lbPage.scene).
-void FrameShown();
+// Tells the page a frame went by, `drawn` when its picture was drawn (an unchanged one is not):
+// it counts both, takes the loading bar away and keeps the scene's name in Module.lbPage.scene.
+void FrameShown(bool drawn);
 
 // Opens the link in a new tab that cannot reach back into the game's page.
 bool OpenLink(const std::string& url);

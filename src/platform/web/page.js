@@ -7,7 +7,7 @@
 'use strict';
 
 (function () {
-  var page = (Module.lbPage = { frames: 0, firstFrameAt: -1, scene: '', persisted: 0, persisting: false });
+  var page = (Module.lbPage = { frames: 0, drawn: 0, firstFrameAt: -1, scene: '', persisted: 0, persisting: false });
 
   // ---- the command line from the query: ?level=1&autoplay&seed=5 -----------------------------
   var kValued = ['level', 'difficulty', 'seed', 'scene', 'frames', 'replay'];
@@ -114,9 +114,10 @@
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
-  // Called by the game after each frame it shows.
-  Module.lbFrameShown = function (scene) {
+  // Called by the game after each frame; `drawn` when it drew a new picture.
+  Module.lbFrameShown = function (scene, drawn) {
     if (scene !== null) page.scene = scene;
+    if (drawn) page.drawn++;
     if (page.frames++ === 0) {
       page.firstFrameAt = performance.now();
       loading(1);
