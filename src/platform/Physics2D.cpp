@@ -4,6 +4,7 @@
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/NearlySorted.h"
 
 namespace lb {
 
@@ -57,20 +58,11 @@ void Physics2D::OnPhysics() {
         // among the triggers: a crowd of solids with a few triggers costs a few checks each.
         // Last step's order, whatever it held, is a permutation of as many bodies: with their new
         // bounds it is nearly sorted (things move a little a frame, one that left or came moves
-        // one entry), and an insertion sort puts it right; a step that moved a lot sorts anew.
+        // one entry), and an insertion sort puts it right.
         const auto byMin = [](const Span& l, const Span& r) { return l.min < r.min; };
         if (order_.size() == bodies_.size()) {
             for (Span& span : order_) span = {minOf(bodies_[span.body]), maxOf(bodies_[span.body]), span.body};
-            size_t moves = 0;
-            const size_t budget = 8 * order_.size();
-            for (size_t i = 1; i < order_.size() && moves <= budget; ++i) {
-                const Span s = order_[i];
-                size_t j = i;
-                for (; j > 0 && byMin(s, order_[j - 1]); --j) order_[j] = order_[j - 1];
-                order_[j] = s;
-                moves += i - j;
-            }
-            if (moves > budget) std::sort(order_.begin(), order_.end(), byMin);
+            SortNearlySorted(order_, byMin);
         } else {
             order_.resize(bodies_.size());
             for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = {minOf(bodies_[i]), maxOf(bodies_[i]), i};
