@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/CanvasDrawer.h"
 #include "platform/GameObject.h"
+#include "platform/NearlySorted.h"
 #include "platform/RenderDevice.h"
 #include "platform/Renderer.h"
 #include "platform/Transform.h"
@@ -137,16 +138,7 @@ void RenderSystem::SortRenderers() {
         e.order = e.renderer->sortingOrder;
         e.z = e.transform->worldMap().z;
     }
-    size_t moves = 0, budget = 8 * n + 64;
-    for (size_t i = 1; i < n && moves <= budget; ++i) {
-        if (!DrawsBefore(drawList_[i], drawList_[i - 1])) continue;
-        const DrawEntry e = drawList_[i];
-        size_t j = i;
-        for (; j > 0 && DrawsBefore(e, drawList_[j - 1]); --j) drawList_[j] = drawList_[j - 1];
-        drawList_[j] = e;
-        moves += i - j;
-    }
-    if (moves > budget) std::sort(drawList_.begin(), drawList_.end(), DrawsBefore);
+    SortNearlySorted(drawList_, DrawsBefore);
     for (size_t i = 0; i < n; ++i) drawList_[i].renderer->listed_ = i;
 }
 
