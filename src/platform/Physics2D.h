@@ -2,7 +2,8 @@
 // The trigger step and point queries over the active 2D colliders.
 //
 // Broad phase: sort and sweep along the axis on which the colliders spread the most (a solid
-// looks ahead among the triggers only, since two solids never pair), then exact shape tests. Buffers are kept between frames, so a steady frame allocates nothing.
+// looks ahead among the triggers only, since two solids never pair), then exact shape tests.
+// Buffers are kept between frames, so a steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
